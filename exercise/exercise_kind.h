@@ -17,3 +17,8 @@ constexpr bool IsValidKind(int kind) { return kind >= ekCopy && kind <= ekTiltLe
 constexpr TExerciseKind NextKind(TExerciseKind kind) {
   return kind >= ekTiltLeft ? ekCopy : static_cast<TExerciseKind>(kind + 1);
 }
+
+// A stored kind as a kind to paint: 0 (and anything unknown) is read as copying.
+constexpr TExerciseKind KindOrCopy(int kind) {
+  return IsValidKind(kind) ? static_cast<TExerciseKind>(kind) : ekCopy;
+}

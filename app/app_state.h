@@ -1,0 +1,63 @@
+#pragma once
+// The whole state of the program, owned by the main form for the whole run. Plain data:
+// the handlers of every subsystem read and change it.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "exercise/exercise_kind.h"
+#include "pattern/grid.h"
+#include "pattern/pattern_record.h"
+#include "screen/geometry.h"
+
+// Which screen is active. Values below msDesign are the modes outside the designer; 1 to 3
+// are the exercise screens. The gaps are kept so that range tests read naturally.
+enum TAppMode : std::uint8_t {
+  msStart = 1,
+  msPainting = 2,
+  msDone = 3,
+  msChoose = 4,
+  msChooseKind = 5,
+  msDesign = 11,
+  msDesignRepeat = 20,
+};
+
+constexpr TColor StartPaintColor = MakeColor(255, 0, 64);
+
+struct AppState {
+  TAppMode AppMode = msStart;
+  TExerciseKind ExerciseKind = ekCopy;
+
+  TPatternRecord Pattern;       // the current pattern
+  TPatternRecord SavedPattern;  // the pattern to return to when the chooser is cancelled
+  QString PatternName;
+  bool UnsavedChanges = false;
+
+  TGrid SolutionGrid{};
+  TGrid PaintGrid{};
+  TGrid ScratchGrid{};  // holds the child's painting while the solution is shown
+
+  TColor PaintColor = StartPaintColor;
+  std::uint16_t RightCount = 0;
+  std::uint16_t ErrorCount = 0;
+  std::uint16_t ElapsedSeconds = 0;
+
+  bool DragPainting = false;
+  bool ExerciseFinished = false;
+  bool SolutionShown = false;
+  bool ErrorShown = false;
+  bool SoundOn = true;
+  bool PipetteArmed = false;
+  QString InstructionText;
+
+  // The last point of the painting grid handled during a drag; moves in between are filled in.
+  std::optional<std::pair<int, int>> LastDragPoint;
+
+  TGeometry Geo;
+
+  QString ProgramFolder;  // each ends with a separator
+  QString PatternFolder;
+  QString PicturesFolder;
+
+  bool EndRequested = false;
+};

@@ -1,0 +1,59 @@
+// Program entry: the single-instance guard, the main form, the message loop.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+
+#include "app/main_form.h"
+#include "platform/qt_dialogs.h"
+#include "platform/sdl_audio.h"
+#include "platform/single_instance.h"
+
+namespace {
+
+bool HasDisplay() {
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+         qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!HasDisplay()) {
+    std::fputs("Malen mit Zimbalu needs a graphical display (DISPLAY is not set).\n", stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+
+  SingleInstance guard;
+  if (!guard.Acquire()) {
+    QtDialogs().Message(MsgKind::Plain,
+                               QString::fromUtf8("Nicht mehrfach auf das Programmsymbol klicken!"
+                                                 "\r\n\r\nDu hast das Programm schon gestartet!!!!"),
+                               {MsgButton::Ok});
+    return 0;
+  }
+
+  // Without a window manager a full-screen request alone does not size the window, so the
+  // form is given the primary screen's geometry first.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  SdlAudio audio;
+  FormEnvironment env;
+  env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  env.screenWidth = screen.width();
+  env.screenHeight = screen.height();
+  env.audio = &audio;
+  env.makePrinter = [] { return std::make_unique<SystemPrinter>(); };
+  env.quit = [] { QCoreApplication::quit(); };
+
+  // Message boxes are centred on the window once the form has made it.
+  QtDialogs dialogs;
+  env.dialogs = &dialogs;
+
+  TForm1 form(env);
+  if (form.EndRequested()) return 0;
+  dialogs.SetParent(&form.Form);
+  form.Form.setGeometry(screen);
+  form.Form.showFullScreen();
+  return app.exec();
+}

@@ -1,0 +1,128 @@
+#include "app/main_buttons.h"
+
+#include "app/main_form.h"
+#include "app/sound.h"
+#include "exercise/exercise_steps.h"
+#include "exercise/solution.h"
+#include "pattern/chooser.h"
+#include "screen/composition.h"
+#include "screen/screens.h"
+
+namespace {
+
+// Brings the child's painting back after the solution was shown.
+void HideSolution(TForm1& f) {
+  DrawPaintArea(f);
+  RedrawPaintGrid(f);
+  f.s.SolutionShown = false;
+}
+
+void CancelOrAgain(TForm1& f) {
+  AppState& s = f.s;
+  if (s.SolutionShown) {
+    HideSolution(f);
+    f.CopyToWindow(PaintGridRect(f));
+  }
+  if (s.AppMode == msPainting) {
+    s.AppMode = msDone;
+    f.Timer1.Stop();
+  } else if (s.AppMode == msDone) {
+    PlayMusic(f, QStringLiteral("start.mid"));
+    s.AppMode = msPainting;
+    ClearPaintGrid(f);
+    s.RightCount = 0;
+    s.ErrorCount = 0;
+    s.ElapsedSeconds = 0;
+    ComposeScreen(f);
+    s.PaintColor = EmptyColor;
+    ComputeSolution(f, s.ExerciseKind);
+    if (s.ExerciseKind == ekContinue) {
+      PrefillPaintGrid(f);
+      RedrawPaintGrid(f);
+    }
+    f.CopyAllToWindow();
+  }
+  FormPaint(f);
+}
+
+void EndProgram(TForm1& f) {
+  const MsgButton answer =
+      f.dialogs.Message(MsgKind::Confirmation, QString::fromUtf8("Willst du wirklich\raufhören?\r"),
+                        {MsgButton::Yes, MsgButton::No});
+  if (answer == MsgButton::Yes) f.RequestEnd();
+}
+
+void NextKind(TForm1& f) {
+  AppState& s = f.s;
+  if (s.ExerciseKind == ekMirror) {
+    s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
+    s.Pattern.Columns = s.Geo.ColCount;
+  } else if (s.ExerciseKind == ekContinue) {
+    s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
+    s.Pattern.Columns = s.Geo.ColCount;
+  }
+  s.ExerciseKind = NextKind(s.ExerciseKind);
+  s.Pattern.Kind = s.ExerciseKind;
+  ComputeSolution(f, s.ExerciseKind);
+  ClearPaintGrid(f);
+  ComposeScreen(f);
+  if (s.ExerciseKind == ekContinue) {
+    PrefillPaintGrid(f);
+    RedrawPaintGrid(f);
+  }
+  f.CopyAllToWindow();
+}
+
+void ShowOrHideSolution(TForm1& f) {
+  AppState& s = f.s;
+  const TGeometry& g = s.Geo;
+  const char* caption;
+  if (!s.SolutionShown) {
+    s.ScratchGrid = s.PaintGrid;
+    s.PaintGrid = s.SolutionGrid;
+    RedrawPaintGrid(f);
+    s.SolutionShown = true;
+    s.PaintGrid = s.ScratchGrid;
+    caption = "Lösung verstecken";
+  } else {
+    HideSolution(f);
+    caption = "Lösung zeigen";
+  }
+  const QRect captionPlace(g.HelpLeft, g.CaptionTop, 120, 20);
+  f.ScreenBuffer.CopyRect(captionPlace, f.BackgroundBitmap, captionPlace);
+  f.CopyToWindow(captionPlace);
+  WriteSmallText(f, g.HelpLeft, g.CaptionTop, QString::fromUtf8(caption));
+  f.CopyToWindow(PaintGridRect(f));
+}
+
+}  // namespace
+
+void sh_EndeMouseUp(TForm1& f, Shape& sender) {
+  switch (sender.Tag) {
+    case 1:
+      ToggleSound(f);
+      break;
+    case 2:
+      for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+      OpenChooser(f);
+      break;
+    case 3:
+      CancelOrAgain(f);
+      break;
+    case 5:
+    case 4:
+      // The printed sheet and the designer are not part of this build yet.
+      break;
+    case 6:
+      EndProgram(f);
+      break;
+    case 7:
+      NextKind(f);
+      break;
+    case 8:
+      ShowOrHideSolution(f);
+      break;
+    default:
+      break;
+  }
+}

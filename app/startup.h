@@ -1,0 +1,11 @@
+#pragma once
+// Bringing the program up: the start-up sequence of the main form and the pattern folder check.
+#include <QString>
+
+class TForm1;
+
+void FormCreate(TForm1& f);
+
+// True when the folder exists or has just been created; false when the user refused to create
+// it or the creation failed (then the user has been told).
+bool EnsurePatternFolder(TForm1& f, const QString& folder);

@@ -1,0 +1,30 @@
+#include "designer/blank_template.h"
+
+#include "app/main_form.h"
+
+void DrawBlankTemplate(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  RecomputeGrid(g);
+  const QRect leftHalf(0, 0, g.W / 2, g.H - 140);
+  f.ScreenBuffer.CopyRect(leftHalf, f.BackgroundBitmap, leftHalf);
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Solid;
+  c.brush.color = EmptyColor;
+  c.pen = Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
+  for (int col = 0; col < g.ColCount; ++col)
+    for (int r = 0; r < g.RowCount; ++r) {
+      const int x = g.TemplateLeft + col * g.CellW, y = g.GridTop + r * g.CellH;
+      c.Rectangle(x, y, x + g.CellW, y + g.CellH);
+    }
+  f.sh_Vorlage.SetBounds(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
+  f.sh_Vorlage.Show();
+}
+
+void sb_ColsChange(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  const int position = f.sb_Cols.Position();
+  g.ColCount = static_cast<std::uint8_t>(position);
+  g.RowCount = static_cast<std::uint8_t>(position);
+  DrawBlankTemplate(f);
+  f.CopyToWindow(QRect(0, 0, g.W / 2, g.H - 140));
+}

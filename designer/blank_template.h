@@ -1,0 +1,11 @@
+#pragma once
+// The designer's empty template grid and the size scroll bar that sets its count.
+class TForm1;
+
+// Lays out the grid for ColCount and draws it empty into the ScreenBuffer, with sh_Vorlage
+// placed over it. The caller copies it to the window.
+void DrawBlankTemplate(TForm1& f);
+
+// The size scroll bar moved, by the user or by the program: the grid becomes square at the new
+// count and is drawn empty.
+void sb_ColsChange(TForm1& f);

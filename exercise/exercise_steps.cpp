@@ -1,0 +1,33 @@
+#include "exercise/exercise_steps.h"
+
+#include "app/main_form.h"
+#include "exercise/solution.h"
+
+void ComputeSolution(TForm1& f, TExerciseKind kind) {
+  f.s.PaintColor =
+      ComputeSolution(f.s.Pattern, kind, f.s.Geo.ColCount, f.s.Geo.RowCount, f.s.SolutionGrid);
+  FillPaintColorSwatch(f, false);
+}
+
+void ClearPaintGrid(TForm1& f) { ClearGrid(f.s.PaintGrid); }
+
+void PrefillPaintGrid(TForm1& f) {
+  PrefillPaintGrid(f.s.Pattern, f.s.Geo.ColCount, f.s.Geo.RowCount, f.s.PaintGrid);
+}
+
+bool IsPatternEmpty(const TForm1& f) {
+  return IsPatternEmpty(f.s.Pattern, f.s.Geo.ColCount, f.s.Geo.RowCount);
+}
+
+QRect PaintColorSwatchRect(const TForm1& f) {
+  return QRect(f.s.Geo.RightCountLeft - 120, f.s.Geo.CounterTop - 10, 40, 40);
+}
+
+void FillPaintColorSwatch(TForm1& f, bool toWindow) {
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Solid;
+  c.brush.color = f.s.PaintColor;
+  const QRect swatch = PaintColorSwatchRect(f);
+  c.FillRect(swatch);
+  if (toWindow) f.CopyToWindow(swatch);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The exercise operations on the main form's state: the solution with its start colour, the
+// painting grid's clearing and pre-fill, and the paint-colour swatch.
+#include <QRect>
+
+#include "exercise/exercise_kind.h"
+
+class TForm1;
+
+// Fills the solution for the kind from the current pattern, sets PaintColor to the first
+// colour met and fills the swatch with it in the ScreenBuffer.
+void ComputeSolution(TForm1& f, TExerciseKind kind);
+void ClearPaintGrid(TForm1& f);
+void PrefillPaintGrid(TForm1& f);
+bool IsPatternEmpty(const TForm1& f);
+
+QRect PaintColorSwatchRect(const TForm1& f);
+// Fills the swatch with PaintColor in the ScreenBuffer and, when asked, on the window.
+void FillPaintColorSwatch(TForm1& f, bool toWindow);

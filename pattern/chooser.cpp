@@ -1,0 +1,87 @@
+#include "pattern/chooser.h"
+
+#include "app/main_form.h"
+#include "exercise/exercise_steps.h"
+#include "pattern/kind_step.h"
+#include "pattern/pattern_files.h"
+#include "screen/composition.h"
+#include "screen/icons.h"
+#include "screen/screens.h"
+
+void OpenChooser(TForm1& f) {
+  f.s.SavedPattern = f.s.Pattern;
+  f.s.AppMode = msChoose;
+  ShowChooser(f);
+  f.FileListBox1.SetFolder(f.s.PatternFolder);
+  f.FileListBox1.Show();
+}
+
+void ShowChooser(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  f.sh_pipette.Hide();
+  f.sh_wFarben.Hide();
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  f.s.PipetteArmed = false;
+  f.sb_wdh.Hide();
+  f.sh_AArt.Hide();
+  f.sh_SGemalt.Hide();
+  f.sh_Vorlage.Show();
+  for (Shape* s : {&f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help,
+                   &f.sh_Ende, &f.sh_ENeu, &f.sh_EOpen, &f.sh_ESave, &f.sh_Eprinter})
+    s->Hide();
+  f.sh_Sound.Show();
+  f.sh_EEsc.Show();
+  f.sh_EFertig.Show();
+  const QRect buttonRow(0, g.H - 100, g.W, 80);
+  f.ScreenBuffer.CopyRect(buttonRow, f.BackgroundBitmap, buttonRow);
+  DrawIcon(f, false, true, false, 10);
+  DrawIcon(f, false, true, false, 11);
+  WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
+  WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
+  ShowStatus(f, QString::fromUtf8("         Wähle ein Muster und klicke auf FERTIG!"));
+}
+
+void PreviewSelectedPattern(TForm1& f) {
+  if (!f.Form.isVisible()) return;
+  const QString name = f.FileListBox1.SelectedName();
+  if (name.isEmpty()) return;
+  LoadPatternFile(f, f.s.PatternFolder + name, name, LoadSource::Chooser);
+}
+
+void ChooserDone(TForm1& f) {
+  AppState& s = f.s;
+  if (f.FileListBox1.ItemIndex() < 0) {
+    f.dialogs.Message(MsgKind::Plain,
+                      QString::fromUtf8("Du hast noch kein Muster\raus der Liste gewählt!"),
+                      {MsgButton::Ok});
+    return;
+  }
+  f.FileListBox1.Hide();
+  DrawKindBar(f);
+  HighlightKindFrame(f);
+  ComputeSolution(f, s.ExerciseKind);
+  ShowSolutionInPaintGrid(f);
+  ShowStatus(f, QString::fromUtf8(
+                    "         Lege fest, wie du das Muster malst. Klicke dann auf FERTIG!"));
+  s.AppMode = msChooseKind;
+}
+
+void ChooserCancel(TForm1& f) {
+  AppState& s = f.s;
+  s.Pattern = s.SavedPattern;
+  s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
+  if (IsPatternEmpty(f)) {
+    s.AppMode = msStart;
+    ComposeScreen(f);
+    f.RequestEnd();
+  } else {
+    s.AppMode = s.ExerciseFinished ? msDone : msPainting;
+    ComposeScreen(f);
+    ComputeSolution(f, s.ExerciseKind);
+    if (s.ExerciseKind == ekContinue) PrefillPaintGrid(f);
+    RedrawPaintGrid(f);
+  }
+  f.FileListBox1.Hide();
+  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+  f.CopyAllToWindow();
+}

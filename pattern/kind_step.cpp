@@ -1,0 +1,80 @@
+#include "pattern/kind_step.h"
+
+#include "app/main_buttons.h"
+#include "app/main_form.h"
+#include "exercise/exercise_steps.h"
+#include "screen/composition.h"
+#include "screen/screens.h"
+
+void HighlightKindFrame(TForm1& f) {
+  for (int k = 1; k <= 6; ++k) f.KindFrame(k).SetPenStyle(PenStyle::Clear);
+  if (IsValidKind(f.s.ExerciseKind)) f.KindFrame(f.s.ExerciseKind).SetPenStyle(PenStyle::Solid);
+}
+
+void ShowSolutionInPaintGrid(TForm1& f) {
+  AppState& s = f.s;
+  for (int c = 0; c < s.Geo.ColCount; ++c)
+    for (int r = 0; r < s.Geo.RowCount; ++r)
+      s.PaintGrid[CellIndex(c, r)] = s.SolutionGrid[CellIndex(c, r)];
+  RedrawPaintGrid(f);
+}
+
+void sh_aa1MouseUp(TForm1& f, Shape& sender) {
+  AppState& s = f.s;
+  if (!IsValidKind(sender.Tag)) return;
+  const auto kind = static_cast<TExerciseKind>(sender.Tag);
+  s.ExerciseKind = kind;
+  s.Pattern.Kind = kind;
+  if (s.AppMode == msChooseKind) {
+    HighlightKindFrame(f);
+    ComputeSolution(f, kind);
+    ShowSolutionInPaintGrid(f);
+    f.CopyAllToWindow();
+  }
+}
+
+void KindStepDone(TForm1& f) {
+  AppState& s = f.s;
+  f.ScreenBuffer.CopyRect(f.BackgroundBitmap.Image().rect(), f.BackgroundBitmap,
+                          f.BackgroundBitmap.Image().rect());
+  f.FileListBox1.Hide();
+  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+  s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
+  s.AppMode = msPainting;
+  ComposeScreen(f);
+  s.PaintColor = EmptyColor;
+  ClearPaintGrid(f);
+  ComputeSolution(f, s.ExerciseKind);
+  if (s.ExerciseKind == ekContinue) {
+    PrefillPaintGrid(f);
+    RedrawPaintGrid(f);
+  }
+  f.CopyAllToWindow();
+}
+
+void RestartWithSavedPattern(TForm1& f) {
+  AppState& s = f.s;
+  s.Pattern = s.SavedPattern;
+  s.Geo.ColCount = s.Pattern.Columns;
+  s.Geo.RowCount = s.Pattern.Rows;
+  s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
+  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+  if (IsPatternEmpty(f)) {
+    s.AppMode = msStart;
+    ComposeScreen(f);
+    sh_EndeMouseUp(f, f.sh_Open);
+    f.sh_Vorlage.SetLeft(s.Geo.TemplateLeft);
+    f.CopyAllToWindow();
+    return;
+  }
+  f.ScreenBuffer.CopyRect(f.BackgroundBitmap.Image().rect(), f.BackgroundBitmap,
+                          f.BackgroundBitmap.Image().rect());
+  s.AppMode = s.ExerciseFinished ? msDone : msPainting;
+  ComposeScreen(f);
+  ClearPaintGrid(f);
+  ComputeSolution(f, s.ExerciseKind);
+  if (s.ExerciseKind == ekContinue) PrefillPaintGrid(f);
+  RedrawPaintGrid(f);
+  f.sh_Vorlage.SetLeft(s.Geo.TemplateLeft);
+  f.CopyAllToWindow();
+}

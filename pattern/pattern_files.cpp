@@ -1,0 +1,108 @@
+#include "pattern/pattern_files.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "designer/blank_template.h"
+#include "exercise/exercise_steps.h"
+#include "exercise/solution.h"
+#include "pattern/pattern_storage.h"
+#include "screen/composition.h"
+#include "screen/screens.h"
+
+namespace {
+
+constexpr int kMaxNameLength = 200;
+
+QString FileNamePart(const QString& path) {
+  return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).left(kMaxNameLength);
+}
+
+}  // namespace
+
+void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite) {
+  AppState& s = f.s;
+  TPatternRecord& p = s.Pattern;
+  const TGeometry& g = s.Geo;
+  p.Columns = g.ColCount;
+  p.Rows = g.RowCount;
+  p.CheckPainting = 1;
+  // The block below and to the right of the used area is stored empty.
+  for (int r = g.RowCount; r < MaxRows; ++r)
+    for (int c = g.ColCount; c < MaxColumns; ++c) p.Cells[CellIndex(c, r)] = EmptyColor;
+
+  const TExerciseKind kind = KindOrCopy(p.Kind);
+  const PatternFileTarget target = PatternTargetFor(chosenPath, kind);
+  s.PatternName = target.name;
+  if (askBeforeOverwrite && QFileInfo::exists(target.path)) {
+    const MsgButton answer = f.dialogs.Message(
+        MsgKind::Information,
+        QString::fromUtf8("Datei schon vorhanden!\r\rSoll ich sie überschreiben?"),
+        {MsgButton::Ok, MsgButton::Abort, MsgButton::Help}, 909);
+    if (answer != MsgButton::Ok) return;
+  }
+  if (!SavePatternFile(target.path, p)) {
+    f.dialogs.Message(MsgKind::Warning,
+                      QStringLiteral("Fehler beim Schreiben der Datei \r\r     ") + target.path,
+                      {MsgButton::Ok, MsgButton::Help}, 900);
+    return;
+  }
+  s.UnsavedChanges = false;
+  s.SavedPattern = p;
+  s.ExerciseKind = kind;
+  if (kind == ekContinue) {
+    PrefillPaintGrid(f);
+    RedrawPaintGrid(f);
+  }
+  ComputeSolution(f, kind);
+}
+
+void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from) {
+  AppState& s = f.s;
+  TGeometry& g = s.Geo;
+  const std::optional<TPatternRecord> read = ReadPatternFile(path);
+  if (!read) {
+    ClearPattern(s.Pattern);
+    if (from == LoadSource::Chooser) {
+      const QRect area(0, 0, g.W / 2, g.H - 150);
+      f.ScreenBuffer.CopyRect(area, f.BackgroundBitmap, area);
+    }
+    DrawPatternTemplate(f);
+    f.CopyAllToWindow();
+    f.dialogs.Message(MsgKind::Warning,
+                      QStringLiteral("Fehler beim Lesen der Datei \r\r     ") + shownName,
+                      {MsgButton::Ok, MsgButton::Help}, 900);
+    if (from == LoadSource::Chooser) f.FileListBox1.SetItemIndex(-1);
+    return;
+  }
+  s.Pattern = *read;
+  TPatternRecord& p = s.Pattern;
+  if (p.Kind == 0) p.Kind = ekCopy;
+  g.ColCount = p.Columns;
+  if (s.AppMode == msDesign && p.Kind == ekContinue) {
+    g.ColCount = MotifWidth(p.Columns);
+    p.Columns = g.ColCount;
+  }
+  // The size bar keeps its range; when its position moves, the grid is laid out anew as if
+  // the user had moved it. When it stays, the grid's places are still brought in line with the
+  // loaded size, so a preview never uses the cell size of another screen.
+  const int position = std::clamp(static_cast<int>(p.Columns), f.sb_Cols.Min(), f.sb_Cols.Max());
+  if (position != f.sb_Cols.Position())
+    f.sb_Cols.SetPosition(position);
+  else
+    RecomputeGrid(g);
+  g.RowCount = p.Rows;
+  s.ExerciseKind = static_cast<TExerciseKind>(p.Kind);
+  s.PatternName = FileNamePart(path);
+
+  const QRect area(0, 0, g.W / 2, g.H - 130);
+  f.ScreenBuffer.CopyRect(area, f.BackgroundBitmap, area);
+  DrawPatternTemplate(f);
+  if (from == LoadSource::Chooser) {
+    f.CopyToWindow(QRect(0, 0, g.W, g.H - 130));
+  } else {
+    f.CopyAllToWindow();
+    f.SaveDialog1.fileName = path;
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Writing the current pattern to a pattern file and loading one into it, with the questions,
+// messages and redraws that go with them.
+#include <QString>
+
+class TForm1;
+
+enum class LoadSource { Chooser, Designer };
+
+// Writes the current pattern under the chosen path, the extension replaced by the kind's.
+void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite);
+
+// Loads a pattern file into the current pattern and shows it. shownName is what a failure
+// message names: the list entry for the chooser, the chosen path for the designer.
+void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from);

@@ -1,0 +1,81 @@
+#pragma once
+// A raster surface with a pen, a brush and a font that persist between operations, as the
+// program's drawing code relies on: each operation sets only what it needs.
+//
+// Geometry follows the classic window-system rules the layout numbers were made for:
+// - a rectangle given by two corners excludes the second corner;
+// - with a clear pen a filled rectangle or ellipse covers one pixel less in width and height;
+// - a 1-pixel pen outlines on the rectangle's own border pixels;
+// - a text's top-left corner is the point given; font sizes are points at 96 dpi.
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "platform/color.h"
+
+enum class PenStyle { Solid, Dot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct Pen {
+  TColor color = 0;
+  int width = 1;
+  PenStyle style = PenStyle::Solid;
+};
+
+struct Brush {
+  TColor color = MakeColor(255, 255, 255);
+  BrushStyle style = BrushStyle::Solid;
+};
+
+struct Font {
+  QString name = QStringLiteral("Arial");
+  int points = 10;
+};
+
+// Pixel size of a font of the given points on a 96-dpi screen (10 -> 13, 14 -> 19, 20 -> 27).
+int PointsToPixels(int points);
+
+class Canvas {
+ public:
+  Canvas() = default;
+  Canvas(int width, int height);
+
+  void SetSize(int width, int height);
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
+
+  Pen pen;
+  Brush brush;
+  Font font;
+
+  // Fills with the brush and outlines with the pen; (x2, y2) is excluded.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // Fills the rectangle with the brush colour, no outline, whatever the pen.
+  void FillRect(const QRect& rect);
+  void MoveTo(int x, int y);
+  // Draws from the current position to (x, y), excluding the end point; it becomes current.
+  void LineTo(int x, int y);
+  // Writes with the top-left corner at (x, y); with a solid brush the text's cell is filled
+  // with the brush colour first, with a clear brush the background shows through.
+  void TextOut(int x, int y, const QString& text);
+  int TextWidth(const QString& text) const;
+  int TextHeight(const QString& text) const;
+  // Copies the rectangle source of another canvas to dest (same size), clipped to both.
+  void CopyRect(const QRect& dest, const Canvas& src, const QRect& source);
+  void CopyImage(int x, int y, const QImage& src, const QRect& source);
+
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor color);
+
+ private:
+  void DotLine(int x1, int y1, int x2, int y2);  // inclusive end points, axis-aligned
+  QImage image_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);

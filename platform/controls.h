@@ -1,0 +1,61 @@
+#pragma once
+// The two kinds of real controls that lie over the drawn form: the chooser's file list and the
+// designer's horizontal scroll bars. Hiding either makes the form repaint what it uncovers.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class FormWidget;
+class QListWidget;
+class QScrollBar;
+
+class FileList {
+ public:
+  explicit FileList(FormWidget& form);
+
+  // Reads the folder afresh: every ordinary file, sorted by name, nothing selected.
+  void SetFolder(const QString& folder);
+  const QString& Folder() const { return folder_; }
+  QStringList Items() const;
+  int ItemIndex() const;  // -1: nothing selected
+  void SetItemIndex(int index);
+  QString SelectedName() const;  // empty when nothing is selected
+
+  void SetBounds(int left, int top, int width, int height);
+  void Show();
+  void Hide();
+  bool Visible() const;
+  QListWidget& Widget() { return *list_; }
+
+  std::function<void()> onChange;       // the selection changed
+  std::function<void()> onDoubleClick;  // an entry was double-clicked
+
+ private:
+  QListWidget* list_;
+  QString folder_;
+};
+
+class ScrollBar {
+ public:
+  explicit ScrollBar(FormWidget& form);
+
+  int Min() const;
+  int Max() const;
+  int Position() const;
+  // Setting the range or the position keeps the position inside the range; whenever the
+  // position moves, onChange runs, as when the user moves it.
+  void SetRange(int minimum, int maximum);
+  void SetMax(int maximum);
+  void SetPosition(int position);
+
+  void SetBounds(int left, int top, int width, int height);
+  void Show();
+  void Hide();
+  bool Visible() const;
+  QScrollBar& Widget() { return *bar_; }
+
+  std::function<void()> onChange;
+
+ private:
+  QScrollBar* bar_;
+};

@@ -1,0 +1,134 @@
+#include "platform/form_widget.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+
+MouseButton ToMouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Left;
+  }
+}
+
+FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
+  setWindowFlag(Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
+}
+
+void FormWidget::SetSurfaceSize(int width, int height) { window_.SetSize(width, height); }
+
+void FormWidget::CopyToWindow(const Canvas& source, const QRect& rect) {
+  window_.CopyRect(rect, source, rect);
+  update(rect);
+}
+
+void FormWidget::WindowChanged(const QRect& rect) { update(rect); }
+
+void FormWidget::AddShape(Shape& shape) {
+  shapes_.push_back(&shape);
+  shape.changed = [this](const QRect& area) { update(area.adjusted(-2, -2, 2, 2)); };
+}
+
+Shape* FormWidget::ShapeAt(const QPoint& pos) const {
+  for (auto it = shapes_.rbegin(); it != shapes_.rend(); ++it)
+    if ((*it)->Visible() && (*it)->Rect().contains(pos)) return *it;
+  return nullptr;
+}
+
+void FormWidget::RequestFormPaint() {
+  if (paintRequested_) return;
+  paintRequested_ = true;
+  QTimer::singleShot(0, this, [this] {
+    paintRequested_ = false;
+    if (onFormPaint) onFormPaint();
+  });
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect r = event->rect();
+  p.drawImage(r.topLeft(), window_.Image(), r);
+  // Shapes with a visible pen show their outline, drawn inside their rectangle.
+  for (const Shape* s : shapes_) {
+    if (!s->Visible() || s->OutlinePen().style == PenStyle::Clear) continue;
+    const Pen& pen = s->OutlinePen();
+    QPen qpen(ToQColor(pen.color), pen.width);
+    qpen.setStyle(pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(qpen);
+    p.setBrush(Qt::NoBrush);
+    const qreal half = pen.width / 2.0;
+    p.drawRect(QRectF(s->Rect()).adjusted(half, half, -half, -half));
+  }
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (!captured_) captured_ = ShapeAt(pos);
+  if (captured_ && captured_->onMouseDown)
+    captured_->onMouseDown(*captured_, ToMouseButton(event->button()),
+                           pos.x() - captured_->Left(), pos.y() - captured_->Top());
+}
+
+void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void FormWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  UpdateCursor(pos);
+  Shape* target = captured_ ? captured_ : ShapeAt(pos);
+  if (target && target->onMouseMove)
+    target->onMouseMove(*target, ToMouseButton(event->button()), pos.x() - target->Left(),
+                        pos.y() - target->Top());
+}
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  Shape* target = captured_ ? captured_ : ShapeAt(pos);
+  if (event->buttons() == Qt::NoButton) captured_ = nullptr;
+  if (target && target->onMouseUp)
+    target->onMouseUp(*target, ToMouseButton(event->button()), pos.x() - target->Left(),
+                      pos.y() - target->Top());
+}
+
+void FormWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    RequestFormPaint();
+  }
+}
+
+void FormWidget::UpdateCursor(const QPoint& pos) {
+  const Shape* s = ShapeAt(pos);
+  setCursor(s ? s->cursor : Qt::ArrowCursor);
+}
+
+bool FormWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const Shape* s = ShapeAt(help->pos());
+    if (s && s->showHint && !s->hint.isEmpty())
+      QToolTip::showText(help->globalPos(), s->hint, this, s->Rect());
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+  // A control over the form that is hidden uncovers the form, which the window system
+  // then asks the program to repaint.
+  if (event->type() == QEvent::Hide && watched->parent() == this) RequestFormPaint();
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The borderless main window. It shows the window surface, the picture a person sees, and
+// turns Qt's events into the program's: shape mouse events (with capture), the repaint
+// requests of the window system, and the tooltips and cursors of the shapes.
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/shape.h"
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(QWidget* parent = nullptr);
+
+  // The window surface: what the window shows. Size it to the form's size.
+  Canvas& Window() { return window_; }
+  const Canvas& Window() const { return window_; }
+  void SetSurfaceSize(int width, int height);
+
+  // Copies a rectangle of a canvas to the same place on the window surface and repaints it.
+  void CopyToWindow(const Canvas& source, const QRect& rect);
+  // Tells Qt that a part of the window surface was drawn directly.
+  void WindowChanged(const QRect& rect);
+
+  // Shapes lie over the window in the order they were added; the last added lies on top.
+  void AddShape(Shape& shape);
+  Shape* ShapeAt(const QPoint& pos) const;
+  Shape* CapturedShape() const { return captured_; }
+
+  // The program's paint handler. The window system asks for it when the window is first shown
+  // and when a control over the form is hidden; requests are merged and run from the event loop.
+  std::function<void()> onFormPaint;
+  void RequestFormPaint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void UpdateCursor(const QPoint& pos);
+  Canvas window_;
+  std::vector<Shape*> shapes_;
+  Shape* captured_ = nullptr;
+  bool paintRequested_ = false;
+  bool shownOnce_ = false;
+};
+
+MouseButton ToMouseButton(Qt::MouseButton button);

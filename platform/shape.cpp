@@ -1,0 +1,29 @@
+#include "platform/shape.h"
+
+void Shape::Changed(const QRect& before) {
+  if (changed && pen_.style != PenStyle::Clear) changed(before.united(rect_));
+}
+
+void Shape::SetBounds(int left, int top, int width, int height) {
+  const QRect before = rect_;
+  rect_ = QRect(left, top, width, height);
+  if (visible_) Changed(before);
+}
+
+void Shape::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Changed(rect_);
+}
+
+void Shape::SetPen(const Pen& pen) {
+  const bool wasShown = pen_.style != PenStyle::Clear;
+  pen_ = pen;
+  if (visible_ && changed && (wasShown || pen_.style != PenStyle::Clear)) changed(rect_);
+}
+
+void Shape::SetPenStyle(PenStyle style) {
+  Pen p = pen_;
+  p.style = style;
+  SetPen(p);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Keeps a second copy of the program from running for the same user. The lock lives in the
+// user's runtime folder, so another user's lock never blocks; a lock left by a process that
+// died is taken over.
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+class SingleInstance {
+ public:
+  // folder: where the lock file lies; empty for the user's runtime folder.
+  explicit SingleInstance(const QString& folder = {});
+  // True when this process is now the only running copy.
+  bool Acquire();
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+};

@@ -1,0 +1,87 @@
+#include "screen/composition.h"
+
+#include "app/main_form.h"
+#include "exercise/counters.h"
+#include "screen/screens.h"
+
+void TileBackground(TForm1& f, const QImage& tile) {
+  const int tw = tile.width();
+  const int th = tile.height();
+  if (tw <= 0 || th <= 0) return;
+  for (int x = 0; x < f.s.Geo.W; x += tw)
+    for (int y = 0; y < f.s.Geo.H; y += th) f.BackgroundBitmap.CopyImage(x, y, tile, tile.rect());
+}
+
+void FormPaint(TForm1& f) {
+  const TAppMode mode = f.s.AppMode;
+  if (mode == msStart || mode == msPainting || mode == msDone) {
+    ComposeScreen(f);
+    RedrawPaintGrid(f);
+    if (mode == msPainting || mode == msDone) DrawCounters(f);
+  }
+  f.CopyAllToWindow();
+}
+
+void ShowStatus(TForm1& f, const QString& text) {
+  const TGeometry& g = f.s.Geo;
+  const QRect band(130, g.H - 135, g.W - 130, 25);
+  f.ScreenBuffer.CopyRect(band, f.BackgroundBitmap, band);
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Clear;
+  c.font.name = QStringLiteral("Arial");
+  c.font.points = 14;
+  const int tw = c.TextWidth(text);
+  c.TextOut((g.W - tw) / 2, g.H - 134, text);
+  f.CopyToWindow(band);
+}
+
+namespace {
+
+void WriteOn(Canvas& c, int x, int y, int points, const QString& text, bool rightAligned) {
+  c.brush.style = BrushStyle::Clear;
+  c.font.name = QStringLiteral("Arial");
+  c.font.points = points;
+  c.TextOut(rightAligned ? x - c.TextWidth(text) : x, y, text);
+}
+
+void Write(TForm1& f, int x, int y, int points, const QString& text, bool rightAligned) {
+  WriteOn(f.ScreenBuffer, x, y, points, text, rightAligned);
+  Canvas& window = f.Form.Window();
+  WriteOn(window, x, y, points, text, rightAligned);
+  const int width = window.TextWidth(text);
+  f.Form.WindowChanged(
+      QRect(rightAligned ? x - width : x, y, width + 2, window.TextHeight(text) + 2));
+}
+
+}  // namespace
+
+void WriteText(TForm1& f, int x, int y, const QString& text) { Write(f, x, y, 14, text, false); }
+
+void WriteSmallText(TForm1& f, int x, int y, const QString& text) {
+  Write(f, x, y, 10, text, false);
+}
+
+void WriteTextRight(TForm1& f, int x, int y, const QString& text) {
+  Write(f, x, y, 14, text, true);
+}
+
+void RedrawPaintGrid(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Solid;
+  for (int r = 0; r < g.RowCount; ++r) {
+    for (int col = 0; col < g.ColCount; ++col) {
+      TColor& cell = f.s.PaintGrid[CellIndex(col, r)];
+      if (cell == 0) cell = EmptyColor;
+      c.brush.color = cell;
+      const int x = g.PaintLeft + col * g.CellW;
+      const int y = g.PaintTop + r * g.CellH;
+      c.Rectangle(x, y, x + g.CellW, y + g.CellH);
+    }
+  }
+}
+
+QRect PaintGridRect(const TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  return QRect(g.PaintLeft, g.PaintTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The off-screen composition: the tiled background, the window's paint handler, the status
+// band, the three ways of writing text and the redraw of the painting grid's cells.
+#include <QImage>
+#include <QString>
+
+class TForm1;
+
+// Tiles the picture over the whole BackgroundBitmap from its top-left corner, columns first.
+void TileBackground(TForm1& f, const QImage& tile);
+
+void FormPaint(TForm1& f);
+
+// One line centred on the full width in the status band, shown at once.
+void ShowStatus(TForm1& f, const QString& text);
+// Arial 14 (WriteText, WriteTextRight) or 10 (WriteSmallText) at (x, y), top-left; into the
+// ScreenBuffer and onto the window. WriteTextRight ends the text at x.
+void WriteText(TForm1& f, int x, int y, const QString& text);
+void WriteSmallText(TForm1& f, int x, int y, const QString& text);
+void WriteTextRight(TForm1& f, int x, int y, const QString& text);
+
+// Fills every cell of the painting grid in the ScreenBuffer with its colour from PaintGrid,
+// outlined with the pen the buffer holds. Copies nothing to the window.
+void RedrawPaintGrid(TForm1& f);
+
+// The painting grid's rectangle on the screen.
+QRect PaintGridRect(const TForm1& f);

@@ -1,0 +1,318 @@
+#include "screen/screens.h"
+
+#include "app/main_form.h"
+#include "app/sound.h"
+#include "exercise/counters.h"
+#include "exercise/solution.h"
+#include "pattern/kind_step.h"
+#include "screen/composition.h"
+#include "screen/icons.h"
+
+const char* const AuthorCredit = "Ein Malspiel der Zimbalu-Werkstatt, 2026";
+
+namespace {
+
+struct KindTexts {
+  const char* paintingCaption;
+  int paintingOffset;
+  const char* instructionEnding;
+  const char* doneCaption;
+  int doneOffset;
+};
+
+// Indexed by kind 1..6.
+const KindTexts kKindTexts[7] = {
+    {"", 0, "", "", 0},
+    {"Nachmalen", 18, "und male das Muster rechts nach!", "Muster kopieren", 3},
+    {"Spiegeln", 23, "und spiegle sie im rechten Feld!", "Muster spiegeln", 3},
+    {"Weitermalen", 13, "und stelle das Muster fertig!", "Muster weitermalen", 3},
+    {"Stürzen", 23, "und stelle sie rechts auf den Kopf!", "Muster stürzen", 3},
+    {"Nach rechts kippen", 0, "und male sie nach rechts gekippt!", "Nach rechts kippen", 0},
+    {"Nach links kippen", 0, "und male sie nach links gekippt!", "Nach links kippen", 0},
+};
+
+const KindTexts& TextsOf(int kind) { return kKindTexts[IsValidKind(kind) ? kind : 0]; }
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+void Caption(TForm1& f, int x, const char* text) {
+  WriteSmallText(f, x, f.s.Geo.CaptionTop, U(text));
+}
+
+bool PatternEmpty(const TForm1& f) {
+  return IsPatternEmpty(f.s.Pattern, f.s.Geo.ColCount, f.s.Geo.RowCount);
+}
+
+void PlaceCurrentKindIcon(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  for (int k = 1; k <= 6; ++k) {
+    g.KindIconLeft[k] = g.W / 2 - 50;
+    g.KindIconTop[k] = g.ButtonTop - 5;
+  }
+  DrawIcon(f, false, true, true, 16 + f.s.ExerciseKind);
+}
+
+void ComposeStart(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  DrawIcon(f, false, true, true, 5);
+  Caption(f, g.W - 90, "Ende");
+  f.sh_Ende.Show();
+  g.OpenLeft = g.W / 2 - 30;
+  f.sh_Open.SetLeft(g.OpenLeft);
+  DrawIcon(f, false, true, true, 1);
+  Caption(f, g.OpenLeft + 5, "Öffnen");
+  f.sh_Open.Show();
+  DrawIcon(f, false, true, true, 4);
+  Caption(f, g.W - 200, "Entwerfen");
+  f.sh_design.Show();
+  f.sh_Delete.Hide();
+  f.sh_help.Hide();
+  f.sh_Printer.Hide();
+  if (PatternEmpty(f)) {
+    DrawIcon(f, false, true, false, 24);
+    // The captions left the font Arial and the brush clear.
+    f.ScreenBuffer.font.points = 20;
+    f.ScreenBuffer.TextOut(g.W / 4 - 160, g.GridTop - 30, QStringLiteral("Malen mit Zimbalu"));
+    WriteText(f, g.W / 4 - 160, 120, U(AuthorCredit));
+  } else {
+    f.sh_Vorlage.Show();
+    f.sh_malkasten.Hide();
+    DrawIcon(f, true, true, false, 25);
+  }
+  ShowStatus(f, U("Klicke auf ÖFFNEN und wähle ein Muster!"));
+}
+
+void ComposePainting(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  f.sh_Ende.Hide();
+  DrawIcon(f, false, true, true, 23);
+  Caption(f, g.HelpLeft, "Lösung zeigen");
+  DrawIcon(f, false, true, true, 2);
+  Caption(f, g.EndLeft, "Abbrechen");
+  f.sh_Delete.SetLeft(g.EndLeft);
+  f.sh_Delete.Show();
+  f.sh_help.MoveTo(g.W - 330, f.sh_Delete.Top());
+  f.sh_help.Show();
+  f.sh_Open.Hide();
+  f.sh_Printer.Hide();
+  f.sh_design.Hide();
+  // The swatch of the paint colour, outlined by the dotted grid pen that DrawPaintArea left.
+  Canvas& c = f.ScreenBuffer;
+  c.brush.color = f.s.PaintColor;
+  c.brush.style = BrushStyle::Solid;
+  c.Rectangle(g.RightCountLeft - 120, g.CounterTop - 10, g.RightCountLeft - 80,
+              g.CounterTop + 30);
+  WriteTextRight(f, g.RightCountLeft - 130, g.CounterTop, QStringLiteral("Malfarbe"));
+  PlaceCurrentKindIcon(f);
+  const KindTexts& texts = TextsOf(f.s.ExerciseKind);
+  Caption(f, g.KindIconLeft[1] + texts.paintingOffset, texts.paintingCaption);
+  f.s.InstructionText = InstructionFor(f.s.ExerciseKind);
+  ShowStatus(f, f.s.InstructionText);
+  f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
+  f.sh_AArt.Show();
+  DrawCounters(f);
+  f.sh_Vorlage.Show();
+  DrawIcon(f, false, true, true, 25);
+}
+
+void ComposeDone(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  WaitWithMessages(10);
+  f.sh_help.Hide();
+  DrawIcon(f, false, true, true, 5);
+  Caption(f, g.W - 90, "Ende");
+  f.sh_Ende.Show();
+  g.OpenLeft = g.W / 2 - 130;
+  f.sh_Open.SetLeft(g.OpenLeft);
+  DrawIcon(f, false, true, true, 1);
+  Caption(f, g.OpenLeft + 5, "Öffnen");
+  f.sh_Open.Show();
+  g.DeleteLeft = g.OpenLeft - 100;
+  f.sh_Delete.SetLeft(g.DeleteLeft);
+  DrawIcon(f, false, true, true, 2);
+  Caption(f, g.DeleteLeft - 10, "Noch einmal");
+  f.sh_Delete.Show();
+  DrawIcon(f, false, true, true, 4);
+  Caption(f, g.W - 200, "Entwerfen");
+  f.sh_design.Show();
+  if (f.s.ExerciseFinished) {
+    g.PrinterLeft = g.W / 2 + 100;
+    DrawIcon(f, false, true, true, 13);
+    Caption(f, g.PrinterLeft, "Drucken");
+    f.sh_Printer.SetLeft(g.PrinterLeft);
+    f.sh_Printer.Show();
+  }
+  PlaceCurrentKindIcon(f);
+  const KindTexts& texts = TextsOf(f.s.ExerciseKind);
+  Caption(f, g.KindIconLeft[1] + texts.doneOffset, texts.doneCaption);
+  f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
+  f.sh_AArt.Show();
+  DrawIcon(f, false, true, true, 25);
+}
+
+}  // namespace
+
+QString InstructionFor(int kind) {
+  return U("      Wähle eine Farbe in der Vorlage ") + U(TextsOf(kind).instructionEnding);
+}
+
+void ComposeScreen(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  f.sb_Cols.Hide();
+  f.sb_wdh.Hide();
+  f.sh_pipette.Hide();
+  f.sh_wFarben.Hide();
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  f.s.PipetteArmed = false;
+  f.ScreenBuffer.CopyRect(f.BackgroundBitmap.Image().rect(), f.BackgroundBitmap,
+                          f.BackgroundBitmap.Image().rect());
+  DrawIcon(f, false, true, true, f.s.SoundOn ? 14 : 15);
+  if (f.s.SolutionShown) {
+    // A repaint while the solution is shown brings back the child's painting and nothing more;
+    // the next composition brings the whole screen back.
+    DrawPaintArea(f);
+    RedrawPaintGrid(f);
+    f.s.SolutionShown = false;
+    f.CopyToWindow(PaintGridRect(f));
+    return;
+  }
+  WriteSmallText(f, g.SoundLeft, g.CaptionTop, QStringLiteral("Sound"));
+  f.sh_Sound.Show();
+  DrawPaintArea(f);
+  switch (f.s.AppMode) {
+    case msStart:
+      ComposeStart(f);
+      break;
+    case msPainting:
+      ComposePainting(f);
+      break;
+    case msDone:
+      ComposeDone(f);
+      break;
+    default:
+      break;
+  }
+  for (Shape* s : {&f.sh_ENeu, &f.sh_EOpen, &f.sh_ESave, &f.sh_Eprinter, &f.sh_EEsc,
+                   &f.sh_EFertig})
+    s->Hide();
+  if (!PatternEmpty(f)) DrawPatternTemplate(f);
+}
+
+void DrawPaintArea(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  if (f.s.Pattern.Columns == 0) {
+    g.ColCount = 11;
+    g.RowCount = 11;
+  } else {
+    g.ColCount = f.s.Pattern.Columns;
+    g.RowCount = f.s.Pattern.Rows;
+  }
+  RecomputeGrid(g);
+  if (f.s.ExerciseKind == ekContinue) WidenForContinue(g);
+
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Solid;
+  c.pen.color = 0;
+  c.pen.style = PenStyle::Clear;
+  const int L = g.PaintLeft, T = g.PaintTop;
+  const int R = L + g.ColCount * g.CellW, B = T + g.RowCount * g.CellH;
+  const TColor sheet = MakeColor(255, 236, 160);
+  const TColor band = MakeColor(255, 216, 136);
+  const TColor formColor = MakeColor(254, 247, 194);
+  c.brush.color = sheet;
+  c.Rectangle(L - 10, T - 30, R + 10, B + 10);
+  c.brush.color = band;
+  c.Rectangle(L + 10, T - 50, R + 10, T - 10);
+  c.brush.color = sheet;
+  c.Ellipse(L - 10, T - 50, L + 30, T - 10);
+  c.brush.color = band;
+  c.Ellipse(R - 10, T - 50, R + 30, T - 10);
+  c.brush.color = sheet;
+  c.Rectangle(L - 30, B + 8, R - 10, B + 30);
+  c.Ellipse(R - 30, B - 10, R + 10, B + 30);
+  c.brush.color = formColor;
+  c.Ellipse(L - 50, B - 10, L - 10, B + 30);
+
+  c.brush.color = EmptyColor;
+  c.pen = Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
+  for (int r = 0; r < g.RowCount; ++r)
+    for (int col = 0; col < g.ColCount; ++col) {
+      const int x = L + col * g.CellW, y = T + r * g.CellH;
+      c.Rectangle(x, y, x + g.CellW, y + g.CellH);
+    }
+
+  f.sh_SGemalt.SetBounds(L, T, g.ColCount * g.CellW, g.RowCount * g.CellH);
+  if (f.s.AppMode == msDesignRepeat)
+    f.sh_Vorlage.Hide();
+  else
+    f.sh_SGemalt.Show();
+}
+
+void DrawPatternTemplate(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  Canvas& c = f.ScreenBuffer;
+  if (f.s.ExerciseKind == ekContinue)
+    WriteText(f, g.TemplateLeft + 70, g.CounterTop, QStringLiteral("Vorlage: ") + f.s.PatternName);
+  else
+    WriteText(f, g.TemplateLeft, g.CounterTop, QStringLiteral("Muster: ") + f.s.PatternName);
+  const bool templateInsidePaintGrid = f.s.ExerciseKind == ekContinue &&
+                                       f.s.AppMode != msChoose && f.s.AppMode != msDesign;
+  if (templateInsidePaintGrid) return;
+  c.brush.style = BrushStyle::Solid;
+  c.pen.style = PenStyle::Dot;
+  for (int r = 0; r < g.RowCount; ++r)
+    for (int col = 0; col < g.ColCount; ++col) {
+      c.brush.color = f.s.Pattern.Cells[CellIndex(col, r)];
+      const int x = g.TemplateLeft + col * g.CellW, y = g.GridTop + r * g.CellH;
+      c.Rectangle(x, y, x + g.CellW, y + g.CellH);
+    }
+}
+
+void DrawKindPanel(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  const int GB = g.GridTop + g.RowCount * g.CellH;
+  const int x[3] = {g.PaintBoxLeft, g.PaintBoxLeft + 120, g.PaintBoxLeft + 240};
+  for (int i = 0; i < 3; ++i) {
+    g.KindIconLeft[4 + i] = x[i];
+    g.KindIconTop[4 + i] = GB + 20;
+    g.KindIconLeft[1 + i] = x[i];
+    g.KindIconTop[1 + i] = GB - 70;
+  }
+  WriteSmallText(f, g.KindIconLeft[4] + 20, GB + 75, U("Stürzen"));
+  WriteSmallText(f, g.KindIconLeft[5] + 4, GB + 75, U("Rechts drehen"));
+  WriteSmallText(f, g.KindIconLeft[6] + 10, GB + 75, U("Links drehen"));
+  WriteSmallText(f, g.KindIconLeft[1] + 10, GB - 15, U("Nachmalen"));
+  WriteSmallText(f, g.KindIconLeft[2] + 20, GB - 15, U("Spiegeln"));
+  WriteSmallText(f, g.KindIconLeft[3] + 10, GB - 15, U("Weitermalen"));
+  for (int id = 26; id <= 31; ++id) DrawIcon(f, false, true, true, id);
+  for (int k = 1; k <= 6; ++k) {
+    Shape& frame = f.KindFrame(k);
+    frame.SetPenStyle(PenStyle::Clear);
+    frame.MoveTo(g.KindIconLeft[k], g.KindIconTop[k]);
+    frame.Show();
+  }
+  HighlightKindFrame(f);
+}
+
+void DrawKindBar(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  const int E = g.EscLeft - 10;
+  const int lefts[7] = {0, E - 625, E - 520, E - 420, E - 315, E - 210, E - 105};
+  for (int k = 1; k <= 6; ++k) {
+    g.KindIconLeft[k] = lefts[k];
+    g.KindIconTop[k] = g.ButtonTop;
+  }
+  Caption(f, g.KindIconLeft[1] + 10, "Nachmalen");
+  Caption(f, g.KindIconLeft[2] + 20, "Spiegeln");
+  Caption(f, g.KindIconLeft[3] + 10, "Weitermalen");
+  Caption(f, g.KindIconLeft[4] + 20, "Stürzen");
+  Caption(f, g.KindIconLeft[5] + 4, "Rechts kippen");
+  Caption(f, g.KindIconLeft[6] + 10, "Links kippen");
+  for (int id = 26; id <= 31; ++id) DrawIcon(f, false, true, true, id);
+  for (int k = 1; k <= 6; ++k) {
+    Shape& frame = f.KindFrame(k);
+    frame.SetPenStyle(PenStyle::Clear);
+    frame.MoveTo(g.KindIconLeft[k], g.KindIconTop[k] - 5);
+    frame.Show();
+  }
+}

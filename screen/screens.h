@@ -1,0 +1,18 @@
+#pragma once
+// The composed screens: start, painting and done; the framed painting grid; the template
+// with its name line; and the two arrangements of the six kind icons.
+#include <QString>
+
+class TForm1;
+
+// The line of the start screen that names the program's makers.
+extern const char* const AuthorCredit;
+
+void ComposeScreen(TForm1& f);
+void DrawPaintArea(TForm1& f);
+void DrawPatternTemplate(TForm1& f);
+void DrawKindPanel(TForm1& f);
+void DrawKindBar(TForm1& f);
+
+// The status line of the painting screen for the current kind.
+QString InstructionFor(int kind);
