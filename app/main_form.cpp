@@ -39,6 +39,7 @@ TForm1::TForm1(const FormEnvironment& env)
     sh_aa[static_cast<std::size_t>(k)] =
         std::make_unique<Shape>(QStringLiteral("sh_aa%1").arg(k), k);
     Shape& frame = KindFrame(k);
+    frame.SetBounds(0, 0, 92, 74);
     frame.SetPen(Pen{MakeColor(255, 0, 0), 2, PenStyle::Clear});
     frame.hint = QString::fromUtf8(kKindHints[k]);
   }

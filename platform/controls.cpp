@@ -21,7 +21,7 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
       "QListWidget::item { height: 24px; }"
       "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
   list_->installEventFilter(&form);
-  QObject::connect(list_, &QListWidget::currentRowChanged, [this](int) {
+  QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
     if (onChange) onChange();
   });
   QObject::connect(list_, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {

@@ -36,7 +36,10 @@ void FormWidget::WindowChanged(const QRect& rect) { update(rect); }
 
 void FormWidget::AddShape(Shape& shape) {
   shapes_.push_back(&shape);
-  shape.changed = [this](const QRect& area) { update(area.adjusted(-2, -2, 2, 2)); };
+  shape.changed = [this](const QRect& area) {
+    update(area.adjusted(-2, -2, 2, 2));
+    RequestFormPaint(area);
+  };
 }
 
 Shape* FormWidget::ShapeAt(const QPoint& pos) const {
@@ -45,12 +48,22 @@ Shape* FormWidget::ShapeAt(const QPoint& pos) const {
   return nullptr;
 }
 
-void FormWidget::RequestFormPaint() {
+void FormWidget::RequestFormPaint(const QRegion& area) {
+  invalid_ += area;
   if (paintRequested_) return;
   paintRequested_ = true;
   QTimer::singleShot(0, this, [this] {
     paintRequested_ = false;
-    if (onFormPaint) onFormPaint();
+    const QRegion area = invalid_;
+    invalid_ = QRegion();
+    if (!onFormPaint) return;
+    // Outside the area that needed repainting the window keeps what it showed.
+    const QImage before = window_.Image().copy();
+    onFormPaint();
+    QPainter keep(&window_.Image());
+    keep.setClipRegion(QRegion(window_.Image().rect()) - area);
+    keep.drawImage(0, 0, before);
+    update();
   });
 }
 
@@ -104,7 +117,7 @@ void FormWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!shownOnce_) {
     shownOnce_ = true;
-    RequestFormPaint();
+    RequestFormPaint(QRegion(rect()));
   }
 }
 
@@ -129,6 +142,7 @@ bool FormWidget::event(QEvent* event) {
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
   // A control over the form that is hidden uncovers the form, which the window system
   // then asks the program to repaint.
-  if (event->type() == QEvent::Hide && watched->parent() == this) RequestFormPaint();
+  if (event->type() == QEvent::Hide && watched->parent() == this)
+    if (auto* control = qobject_cast<QWidget*>(watched)) RequestFormPaint(control->geometry());
   return QWidget::eventFilter(watched, event);
 }

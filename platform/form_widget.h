@@ -2,6 +2,7 @@
 // The borderless main window. It shows the window surface, the picture a person sees, and
 // turns Qt's events into the program's: shape mouse events (with capture), the repaint
 // requests of the window system, and the tooltips and cursors of the shapes.
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -29,9 +30,11 @@ class FormWidget : public QWidget {
   Shape* CapturedShape() const { return captured_; }
 
   // The program's paint handler. The window system asks for it when the window is first shown
-  // and when a control over the form is hidden; requests are merged and run from the event loop.
+  // and when a shape or a control over the form appears, disappears or moves. Requests are
+  // merged and run from the event loop; as on a real window system, what the handler puts on
+  // the window takes effect only inside the area that needed repainting.
   std::function<void()> onFormPaint;
-  void RequestFormPaint();
+  void RequestFormPaint(const QRegion& area);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,6 +51,7 @@ class FormWidget : public QWidget {
   Canvas window_;
   std::vector<Shape*> shapes_;
   Shape* captured_ = nullptr;
+  QRegion invalid_;
   bool paintRequested_ = false;
   bool shownOnce_ = false;
 };

@@ -1,13 +1,13 @@
 #include "platform/shape.h"
 
 void Shape::Changed(const QRect& before) {
-  if (changed && pen_.style != PenStyle::Clear) changed(before.united(rect_));
+  if (changed) changed(before.united(rect_));
 }
 
 void Shape::SetBounds(int left, int top, int width, int height) {
   const QRect before = rect_;
   rect_ = QRect(left, top, width, height);
-  if (visible_) Changed(before);
+  if (visible_ && before != rect_) Changed(before);
 }
 
 void Shape::SetVisible(bool visible) {
@@ -17,9 +17,9 @@ void Shape::SetVisible(bool visible) {
 }
 
 void Shape::SetPen(const Pen& pen) {
-  const bool wasShown = pen_.style != PenStyle::Clear;
+  const bool same = pen_.style == pen.style && pen_.color == pen.color && pen_.width == pen.width;
   pen_ = pen;
-  if (visible_ && changed && (wasShown || pen_.style != PenStyle::Clear)) changed(rect_);
+  if (visible_ && !same) Changed(rect_);
 }
 
 void Shape::SetPenStyle(PenStyle style) {

@@ -50,7 +50,8 @@ class Shape {
   MouseHandler onMouseMove;
   MouseHandler onMouseUp;
 
-  // Told whenever something visible about the shape changed; the form repaints then.
+  // Told whenever the shape appears, disappears, moves or changes its outline: the window
+  // system then repaints the form where the shape was and is.
   std::function<void(const QRect& area)> changed;
 
  private:

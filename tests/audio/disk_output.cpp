@@ -22,9 +22,13 @@ void DiskOutputTest::SetUp() {
   unsetenv("SDL_DISKAUDIODELAY");
 }
 
-void DiskOutputTest::TearDown() { std::filesystem::remove(output_); }
+void DiskOutputTest::TearDown() {
+  std::filesystem::remove(output_);
+}
 
-void DiskOutputTest::UseFastDriver() { setenv("SDL_DISKAUDIODELAY", "0", 1); }
+void DiskOutputTest::UseFastDriver() {
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+}
 
 size_t DiskOutputTest::SamplesWritten() const {
   std::error_code error;

@@ -9,9 +9,9 @@ struct MidiSummary {
   int tracks = 0;
   int program_changes = 0;
   int tempo_changes = 0;
-  int notes = 0;            // note-ons with a velocity above zero
+  int notes = 0;              // note-ons with a velocity above zero
   bool all_released = false;  // every struck key is released again
-  double seconds = 0;       // when the last track ends, following the tempo changes
+  double seconds = 0;         // when the last track ends, following the tempo changes
 };
 
 MidiSummary SummarizeMidi(const std::vector<uint8_t>& file);

@@ -1,5 +1,7 @@
 // SdlAudio heard through SDL's disk driver: what plays is loud enough to hear, what must not play
 // is silent, and failures stay quiet.
+#include "platform/sdl_audio.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "built_sounds.h"
 #include "disk_output.h"
-#include "platform/sdl_audio.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ constexpr int kSilentPeak = 16;
 // After a stop or a cut, the buffer that was being mixed may still reach the file.
 constexpr size_t kSettle = SamplesIn(0.1);
 
-QString Built(const std::string& name) { return QString::fromStdString(BuiltSound(name)); }
+QString Built(const std::string& name) {
+  return QString::fromStdString(BuiltSound(name));
+}
 
 using SdlAudioTest = DiskOutputTest;
 
@@ -32,7 +35,9 @@ struct Sound {
   const char* missing;  // a file of the same kind that does not exist
 };
 
-void PrintTo(const Sound& sound, std::ostream* out) { *out << sound.file; }
+void PrintTo(const Sound& sound, std::ostream* out) {
+  *out << sound.file;
+}
 
 class SoundTest : public DiskOutputTest, public testing::WithParamInterface<Sound> {
  protected:
@@ -69,16 +74,15 @@ TEST_P(SoundTest, IsCutOffByAMissingSuccessor) {
   EXPECT_LE(Peak(out, cut + kSettle, out.size()), kSilentPeak);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SoundTest,
-    testing::Values(Sound{"start.mid", &Audio::PlayMusic, "missing.mid"},
-                    Sound{"geschafft.mid", &Audio::PlayMusic, "missing.mid"},
-                    Sound{"wrong.wav", &Audio::PlayEffect, "missing.wav"}),
-    [](const auto& info) {
-      std::string name = info.param.file;
-      std::replace(name.begin(), name.end(), '.', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, SoundTest,
+                         testing::Values(Sound{"start.mid", &Audio::PlayMusic, "missing.mid"},
+                                         Sound{"geschafft.mid", &Audio::PlayMusic, "missing.mid"},
+                                         Sound{"wrong.wav", &Audio::PlayEffect, "missing.wav"}),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
 
 TEST_F(SdlAudioTest, MissingOrUnreadableFilesPlayNothing) {
   const std::string garbage = output() + ".garbage";

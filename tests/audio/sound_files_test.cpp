@@ -17,7 +17,9 @@ struct MidiExpectation {
   double max_seconds;
 };
 
-void PrintTo(const MidiExpectation& midi, std::ostream* out) { *out << midi.file; }
+void PrintTo(const MidiExpectation& midi, std::ostream* out) {
+  *out << midi.file;
+}
 
 class MidiFileTest : public testing::TestWithParam<MidiExpectation> {};
 
@@ -79,7 +81,9 @@ TEST(WrongSoundFile, IsAShortSoftMonoPcmWave) {
   EXPECT_GE(seconds, 0.25);
   EXPECT_LE(seconds, 0.35);
 
-  const auto sample = [&](size_t i) { return static_cast<int16_t>(LittleEndian(wav, 44 + 2 * i, 2)); };
+  const auto sample = [&](size_t i) {
+    return static_cast<int16_t>(LittleEndian(wav, 44 + 2 * i, 2));
+  };
   int peak = 0;
   for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int{sample(i)}));
   // Clearly audible, but far from full scale.

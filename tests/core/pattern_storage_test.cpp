@@ -80,7 +80,9 @@ TEST_F(PatternFileTest, ALongerFileLoadsFromItsFirstBytesAndAShorterOneFails) {
     WriteRaw(path, test.bytes);
     const std::optional<TPatternRecord> loaded = ReadPatternFile(path);
     EXPECT_EQ(loaded.has_value(), test.loads) << test.what;
-    if (test.loads) EXPECT_EQ(loaded, SamplePattern()) << test.what;
+    if (test.loads) {
+      EXPECT_EQ(loaded, SamplePattern()) << test.what;
+    }
   }
 }
 

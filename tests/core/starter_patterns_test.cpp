@@ -57,7 +57,9 @@ void ExpectStrongDistinctColors(const TPatternRecord& pattern) {
     if (color == EmptyColor) continue;
     EXPECT_FALSE(ColorsMatch(color, EmptyColor)) << color;
     for (const TColor other : colors) {
-      if (other != color) EXPECT_FALSE(ColorsMatch(color, other)) << color << " " << other;
+      if (other != color) {
+        EXPECT_FALSE(ColorsMatch(color, other)) << color << " " << other;
+      }
     }
   }
 }

@@ -13,7 +13,7 @@ namespace pictures {
 
 namespace {
 
-// The example pattern: a blue hook with a red end and a yellow heart. It has no symmetry at
+// The example pattern: a blue hook with a red end and a yellow centre. It has no symmetry at
 // all, so each of the six transformations gives a different picture.
 const CellRows kMotif = {"BBR", "BY.", "B.."};
 
@@ -54,7 +54,7 @@ void DrawCopyIcon(QPainter& p) {
 
 void DrawMirrorIcon(QPainter& p) {
   DrawPair(p, MirrorLeftRight(kMotif));
-  // The mirror line, and arrows showing that each side becomes the other.
+  // The mirror line, and a double arrow: each side becomes the other.
   QPen mirror(kInk, 1.6, Qt::CustomDashLine, Qt::FlatCap);
   mirror.setDashPattern({2.0, 1.5});
   p.setPen(mirror);

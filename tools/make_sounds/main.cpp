@@ -14,7 +14,8 @@ namespace {
 
 bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
   return static_cast<bool>(out);
@@ -30,12 +31,12 @@ int main(int argc, char** argv) {
   using namespace make_sounds;
   constexpr uint32_t kSampleRate = 44100;
   const std::filesystem::path folder = argv[1];
-  std::error_code error;
+  std::error_code error;  // a folder that cannot be made shows as a failed write below
   std::filesystem::create_directories(folder, error);
 
-  const bool ok = WriteFile(folder / "start.mid", EncodeMidiFile(StartTune())) &&
-                  WriteFile(folder / "geschafft.mid", EncodeMidiFile(SuccessFanfare())) &&
-                  WriteFile(folder / "wrong.wav",
-                            EncodeWaveFile(WrongSound(kSampleRate), kSampleRate));
+  const bool ok =
+      WriteFile(folder / "start.mid", EncodeMidiFile(StartTune())) &&
+      WriteFile(folder / "geschafft.mid", EncodeMidiFile(SuccessFanfare())) &&
+      WriteFile(folder / "wrong.wav", EncodeWaveFile(WrongSound(kSampleRate), kSampleRate));
   return ok ? 0 : 1;
 }

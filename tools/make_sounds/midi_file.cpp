@@ -6,6 +6,10 @@
 namespace make_sounds {
 namespace {
 
+constexpr uint8_t kNoteOff = 0x80;
+constexpr uint8_t kNoteOn = 0x90;
+constexpr uint8_t kProgramChange = 0xC0;  // the one message here with a single data byte
+
 // One channel message at an absolute time, before the track turns times into deltas.
 struct TimedMessage {
   uint32_t time;
@@ -42,9 +46,6 @@ void AppendVariableLength(std::vector<uint8_t>& out, uint32_t value) {
 // Program changes first, then every note's on and off, in time order. At equal times a key is
 // released before the next one is struck, so repeated keys sound again.
 std::vector<TimedMessage> ChannelMessages(const Tune& tune) {
-  constexpr uint8_t kNoteOff = 0x80;
-  constexpr uint8_t kNoteOn = 0x90;
-  constexpr uint8_t kProgramChange = 0xC0;
   std::vector<TimedMessage> messages;
   for (const Voice& voice : tune.voices) {
     messages.push_back({0, static_cast<uint8_t>(kProgramChange | voice.channel), voice.program, 0});
@@ -53,8 +54,8 @@ std::vector<TimedMessage> ChannelMessages(const Tune& tune) {
     for (const Note& note : voice.notes) {
       messages.push_back(
           {note.start, static_cast<uint8_t>(kNoteOn | voice.channel), note.key, note.velocity});
-      messages.push_back({note.start + note.length, static_cast<uint8_t>(kNoteOff | voice.channel),
-                          note.key, 0});
+      messages.push_back(
+          {note.start + note.length, static_cast<uint8_t>(kNoteOff | voice.channel), note.key, 0});
     }
   }
   const auto order = [](const TimedMessage& m) {
@@ -62,8 +63,9 @@ std::vector<TimedMessage> ChannelMessages(const Tune& tune) {
     const int rank = kind == kProgramChange ? 0 : kind == kNoteOff ? 1 : 2;
     return std::make_tuple(m.time, rank);
   };
-  std::stable_sort(messages.begin(), messages.end(),
-                   [&](const TimedMessage& a, const TimedMessage& b) { return order(a) < order(b); });
+  std::stable_sort(
+      messages.begin(), messages.end(),
+      [&](const TimedMessage& a, const TimedMessage& b) { return order(a) < order(b); });
   return messages;
 }
 
@@ -80,7 +82,7 @@ std::vector<uint8_t> TrackBody(const Tune& tune) {
     now = m.time;
     track.push_back(m.status);
     track.push_back(m.data1);
-    if ((m.status & 0xF0) != 0xC0) track.push_back(m.data2);
+    if ((m.status & 0xF0) != kProgramChange) track.push_back(m.data2);
   }
   // End of track: FF 2F 00.
   AppendVariableLength(track, 0);

@@ -8,7 +8,9 @@ void AppendLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void AppendId(std::vector<uint8_t>& out, const char (&id)[5]) { out.insert(out.end(), id, id + 4); }
+void AppendId(std::vector<uint8_t>& out, const char (&id)[5]) {
+  out.insert(out.end(), id, id + 4);
+}
 
 }  // namespace
 
@@ -30,8 +32,8 @@ std::vector<uint8_t> EncodeWaveFile(const std::vector<int16_t>& samples, uint32_
   AppendLittleEndian(file, kChannels, 2);
   AppendLittleEndian(file, sample_rate, 4);
   AppendLittleEndian(file, sample_rate * kChannels * kBytesPerSample, 4);  // bytes a second
-  AppendLittleEndian(file, kChannels * kBytesPerSample, 2);               // bytes a frame
-  AppendLittleEndian(file, 8 * kBytesPerSample, 2);                       // bits a sample
+  AppendLittleEndian(file, kChannels * kBytesPerSample, 2);                // bytes a frame
+  AppendLittleEndian(file, 8 * kBytesPerSample, 2);                        // bits a sample
 
   AppendId(file, "data");
   AppendLittleEndian(file, data_size, 4);
