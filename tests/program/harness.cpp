@@ -1,0 +1,114 @@
+#include "harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+#include "exercise/solution.h"
+#include "pattern/pattern_storage.h"
+
+ProgramHarness::ProgramHarness(const HarnessOptions& options) : options_(options) {
+  QDir root(dir_.path());
+  // The pictures, music and sound the build made lie beside the program, as in a real copy.
+  QFile::link(QStringLiteral(ZIMBALU_BUILD_DIR "/Bilder"), root.filePath(QStringLiteral("Bilder")));
+  if (options.createPatternFolder) root.mkdir(QStringLiteral("Reihen"));
+}
+
+ProgramHarness::~ProgramHarness() = default;
+
+QString ProgramHarness::ProgramFolder() const { return dir_.path() + QLatin1Char('/'); }
+QString ProgramHarness::PatternFolder() const { return ProgramFolder() + QStringLiteral("Reihen/"); }
+
+TForm1& ProgramHarness::Start() {
+  FormEnvironment env;
+  env.programFolder = ProgramFolder();
+  env.screenWidth = options_.width;
+  env.screenHeight = options_.height;
+  env.dialogs = &dialogs;
+  env.audio = &audio;
+  env.makePrinter = [this] {
+    auto printer = std::make_unique<PagePicturePrinter>(4800, 6000);
+    lastPrinter = printer.get();
+    return printer;
+  };
+  env.quit = [this] { ++quitRequests; };
+  form_ = std::make_unique<TForm1>(env);
+  if (options_.showWindow && !form_->EndRequested()) {
+    form_->Form.setGeometry(0, 0, options_.width, options_.height);
+    form_->Form.show();
+  }
+  ProcessEvents();
+  return *form_;
+}
+
+void ProgramHarness::AddPattern(const QString& name, const TPatternRecord& pattern) {
+  ASSERT_TRUE(SavePatternFile(PatternFolder() + name, pattern));
+}
+
+void ProgramHarness::AddFile(const QString& name, const QByteArray& bytes) {
+  QFile file(PatternFolder() + name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+void ProgramHarness::ProcessEvents() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+void ProgramHarness::Press(Shape& shape, int x, int y, MouseButton button) {
+  ASSERT_TRUE(shape.Visible()) << shape.Name().toStdString() << " is hidden";
+  if (shape.onMouseDown) shape.onMouseDown(shape, button, x, y);
+  ProcessEvents();
+}
+
+void ProgramHarness::Move(Shape& shape, int x, int y) {
+  if (shape.onMouseMove) shape.onMouseMove(shape, MouseButton::Left, x, y);
+  ProcessEvents();
+}
+
+void ProgramHarness::Release(Shape& shape, int x, int y, MouseButton button) {
+  if (shape.onMouseUp) shape.onMouseUp(shape, button, x, y);
+  ProcessEvents();
+}
+
+void ProgramHarness::Click(Shape& shape, int x, int y, MouseButton button) {
+  Press(shape, x, y, button);
+  Release(shape, x, y, button);
+}
+
+void ProgramHarness::ClickPaintCell(int c, int r, MouseButton button) {
+  const TGeometry& g = State().Geo;
+  Click(form_->sh_SGemalt, c * g.CellW + g.CellW / 2, r * g.CellH + g.CellH / 2, button);
+}
+
+void ProgramHarness::ClickTemplateCell(int c, int r) {
+  const TGeometry& g = State().Geo;
+  Click(form_->sh_Vorlage, c * g.CellW + g.CellW / 2, r * g.CellH + g.CellH / 2);
+}
+
+void ProgramHarness::SelectInChooser(const QString& name) {
+  const int row = static_cast<int>(form_->FileListBox1.Items().indexOf(name));
+  ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
+  form_->FileListBox1.SetItemIndex(row);
+  ProcessEvents();
+}
+
+TColor ProgramHarness::WindowPixel(int x, int y) const { return form_->Form.Window().Pixel(x, y); }
+TColor ProgramHarness::BufferPixel(int x, int y) const { return form_->ScreenBuffer.Pixel(x, y); }
+
+TPatternRecord PatternFromArt(const std::vector<std::string>& rows, int kind,
+                              const std::vector<std::pair<char, TColor>>& legend) {
+  TPatternRecord p;
+  ClearPattern(p);
+  p.Rows = static_cast<std::uint8_t>(rows.size());
+  p.Columns = static_cast<std::uint8_t>(rows.empty() ? 0 : rows.front().size());
+  p.Kind = static_cast<std::uint8_t>(kind);
+  p.CheckPainting = 1;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      for (const auto& [letter, color] : legend)
+        if (rows[r][c] == letter)
+          p.Cells[CellIndex(static_cast<int>(c), static_cast<int>(r))] = color;
+  return p;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The real main form, headless, on a temporary program folder: the built pictures beside it, a
+// pattern folder of the test's own, scripted dialogs and recorded audio. Helpers press, drag
+// and release named shapes as a person would and read the window surface's pixels.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/main_form.h"
+#include "pattern/pattern_record.h"
+#include "platform/fake_audio.h"
+#include "platform/printer.h"
+#include "platform/scripted_dialogs.h"
+
+struct HarnessOptions {
+  int width = 800;
+  int height = 600;
+  bool createPatternFolder = true;  // false: start without a Reihen folder
+  bool showWindow = true;
+};
+
+class ProgramHarness {
+ public:
+  explicit ProgramHarness(const HarnessOptions& options = {});
+  ~ProgramHarness();
+
+  // Creates the form (the start-up sequence runs); queued repaints are handled.
+  TForm1& Start();
+  TForm1& Form() { return *form_; }
+  AppState& State() { return form_->s; }
+
+  QString ProgramFolder() const;
+  QString PatternFolder() const;
+  // Writes a pattern file into the pattern folder.
+  void AddPattern(const QString& name, const TPatternRecord& pattern);
+  void AddFile(const QString& name, const QByteArray& bytes);
+
+  // Mouse actions on a shape, with coordinates relative to it; a click is down + up at one point.
+  void Press(Shape& shape, int x, int y, MouseButton button = MouseButton::Left);
+  void Move(Shape& shape, int x, int y);
+  void Release(Shape& shape, int x = 1, int y = 1, MouseButton button = MouseButton::Left);
+  void Click(Shape& shape, int x = 1, int y = 1, MouseButton button = MouseButton::Left);
+  // A click on the centre of cell (c, r) of the painting grid or the template.
+  void ClickPaintCell(int c, int r, MouseButton button = MouseButton::Left);
+  void ClickTemplateCell(int c, int r);
+  // Selects an entry of the chooser's list by name, as a click on it would.
+  void SelectInChooser(const QString& name);
+  // Runs what the message loop has queued: repaints and timers that are due.
+  void ProcessEvents();
+
+  // What the window shows at (x, y).
+  TColor WindowPixel(int x, int y) const;
+  TColor BufferPixel(int x, int y) const;
+
+  ScriptedDialogs dialogs;
+  FakeAudio audio;
+  int quitRequests = 0;
+  PagePicturePrinter* lastPrinter = nullptr;
+
+ private:
+  HarnessOptions options_;
+  QTemporaryDir dir_;
+  std::unique_ptr<TForm1> form_;
+};
+
+// A pattern drawn as string art: one string per row, one letter per cell; '.' is empty, the
+// other letters are looked up in the legend.
+TPatternRecord PatternFromArt(const std::vector<std::string>& rows, int kind,
+                              const std::vector<std::pair<char, TColor>>& legend);
