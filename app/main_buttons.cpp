@@ -5,6 +5,7 @@
 #include "exercise/exercise_steps.h"
 #include "exercise/solution.h"
 #include "pattern/chooser.h"
+#include "print/print_sheet.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
 
@@ -109,9 +110,11 @@ void sh_EndeMouseUp(TForm1& f, Shape& sender) {
     case 3:
       CancelOrAgain(f);
       break;
-    case 5:
     case 4:
-      // The printed sheet and the designer are not part of this build yet.
+      PrintSheet(f);
+      break;
+    case 5:
+      // The designer is not part of this build yet.
       break;
     case 6:
       EndProgram(f);

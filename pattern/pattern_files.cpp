@@ -24,13 +24,7 @@ QString FileNamePart(const QString& path) {
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite) {
   AppState& s = f.s;
   TPatternRecord& p = s.Pattern;
-  const TGeometry& g = s.Geo;
-  p.Columns = g.ColCount;
-  p.Rows = g.RowCount;
-  p.CheckPainting = 1;
-  // The block below and to the right of the used area is stored empty.
-  for (int r = g.RowCount; r < MaxRows; ++r)
-    for (int c = g.ColCount; c < MaxColumns; ++c) p.Cells[CellIndex(c, r)] = EmptyColor;
+  PrepareRecordForWriting(p, s.Geo.ColCount, s.Geo.RowCount);
 
   const TExerciseKind kind = KindOrCopy(p.Kind);
   const PatternFileTarget target = PatternTargetFor(chosenPath, kind);
@@ -78,7 +72,6 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   }
   s.Pattern = *read;
   TPatternRecord& p = s.Pattern;
-  if (p.Kind == 0) p.Kind = ekCopy;
   g.ColCount = p.Columns;
   if (s.AppMode == msDesign && p.Kind == ekContinue) {
     g.ColCount = MotifWidth(p.Columns);

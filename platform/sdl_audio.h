@@ -2,7 +2,7 @@
 // Audio over SDL2_mixer: one music stream for MIDI pieces and one channel for the wave sound.
 // MIDI is rendered by FluidSynth with a General-MIDI sound font. Every failure (no audio device,
 // a missing or unreadable file, a missing sound font) leaves the object silent: nothing plays,
-// nothing is reported.
+// nothing is reported. SDL_mixer's mixer is process-wide, so a program has one SdlAudio.
 #include <SDL_mixer.h>
 
 #include <QString>

@@ -8,6 +8,20 @@
 #include "exercise/solution.h"
 #include "pattern/pattern_storage.h"
 
+namespace {
+
+// A page picture that hands its page to the test when the job is over.
+class RecordingPrinter : public PagePicturePrinter {
+ public:
+  explicit RecordingPrinter(QImage& keep) : PagePicturePrinter(4800, 6000), keep_(keep) {}
+  ~RecordingPrinter() override { keep_ = Page(); }
+
+ private:
+  QImage& keep_;
+};
+
+}  // namespace
+
 ProgramHarness::ProgramHarness(const HarnessOptions& options) : options_(options) {
   QDir root(dir_.path());
   // The pictures, music and sound the build made lie beside the program, as in a real copy.
@@ -27,10 +41,10 @@ TForm1& ProgramHarness::Start() {
   env.screenHeight = options_.height;
   env.dialogs = &dialogs;
   env.audio = &audio;
-  env.makePrinter = [this] {
-    auto printer = std::make_unique<PagePicturePrinter>(4800, 6000);
-    lastPrinter = printer.get();
-    return printer;
+  env.makePrinter = [this]() -> std::unique_ptr<Printer> {
+    ++printJobs;
+    if (printerFails) return nullptr;
+    return std::make_unique<RecordingPrinter>(lastPage);
   };
   env.quit = [this] { ++quitRequests; };
   form_ = std::make_unique<TForm1>(env);

@@ -56,7 +56,10 @@ class ProgramHarness {
   ScriptedDialogs dialogs;
   FakeAudio audio;
   int quitRequests = 0;
-  PagePicturePrinter* lastPrinter = nullptr;
+  // The page of the last printed sheet (4800 printer pixels wide), kept after the job ended.
+  QImage lastPage;
+  int printJobs = 0;
+  bool printerFails = false;
 
  private:
   HarnessOptions options_;
