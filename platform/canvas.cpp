@@ -127,6 +127,10 @@ int Canvas::TextWidth(const QString& text) const {
   return QFontMetrics(ToQFont(font)).horizontalAdvance(text);
 }
 
+QString Canvas::ElidedText(const QString& text, int width) const {
+  return QFontMetrics(ToQFont(font)).elidedText(text, Qt::ElideRight, std::max(width, 0));
+}
+
 int Canvas::TextHeight(const QString&) const { return QFontMetrics(ToQFont(font)).height(); }
 
 void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {

@@ -63,6 +63,8 @@ class Canvas {
   void TextOut(int x, int y, const QString& text);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
+  // The text, shortened at its end with an ellipsis where it would be wider than width.
+  QString ElidedText(const QString& text, int width) const;
   // Copies the rectangle source of another canvas to dest (same size), clipped to both.
   void CopyRect(const QRect& dest, const Canvas& src, const QRect& source);
   void CopyImage(int x, int y, const QImage& src, const QRect& source);

@@ -52,16 +52,22 @@ void PlaceCurrentKindIcon(TForm1& f) {
   DrawIcon(f, false, true, true, 16 + f.s.ExerciseKind);
 }
 
-void ComposeStart(TForm1& f) {
+// The end button and the open button at the given place, as the start and done screens have.
+void ShowEndAndOpen(TForm1& f, int openLeft) {
   TGeometry& g = f.s.Geo;
   DrawIcon(f, false, true, true, 5);
   Caption(f, g.W - 90, "Ende");
   f.sh_Ende.Show();
-  g.OpenLeft = g.W / 2 - 30;
+  g.OpenLeft = openLeft;
   f.sh_Open.SetLeft(g.OpenLeft);
   DrawIcon(f, false, true, true, 1);
   Caption(f, g.OpenLeft + 5, "Öffnen");
   f.sh_Open.Show();
+}
+
+void ComposeStart(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  ShowEndAndOpen(f, g.W / 2 - 30);
   DrawIcon(f, false, true, true, 4);
   Caption(f, g.W - 200, "Entwerfen");
   f.sh_design.Show();
@@ -119,14 +125,7 @@ void ComposeDone(TForm1& f) {
   TGeometry& g = f.s.Geo;
   WaitWithMessages(10);
   f.sh_help.Hide();
-  DrawIcon(f, false, true, true, 5);
-  Caption(f, g.W - 90, "Ende");
-  f.sh_Ende.Show();
-  g.OpenLeft = g.W / 2 - 130;
-  f.sh_Open.SetLeft(g.OpenLeft);
-  DrawIcon(f, false, true, true, 1);
-  Caption(f, g.OpenLeft + 5, "Öffnen");
-  f.sh_Open.Show();
+  ShowEndAndOpen(f, g.W / 2 - 130);
   g.DeleteLeft = g.OpenLeft - 100;
   f.sh_Delete.SetLeft(g.DeleteLeft);
   DrawIcon(f, false, true, true, 2);
@@ -251,10 +250,19 @@ void DrawPaintArea(TForm1& f) {
 void DrawPatternTemplate(TForm1& f) {
   const TGeometry& g = f.s.Geo;
   Canvas& c = f.ScreenBuffer;
-  if (f.s.ExerciseKind == ekContinue)
-    WriteText(f, g.TemplateLeft + 70, g.CounterTop, QStringLiteral("Vorlage: ") + f.s.PatternName);
-  else
-    WriteText(f, g.TemplateLeft, g.CounterTop, QStringLiteral("Muster: ") + f.s.PatternName);
+  const bool continueKind = f.s.ExerciseKind == ekContinue;
+  const int x = continueKind ? g.TemplateLeft + 70 : g.TemplateLeft;
+  const QString label = continueKind ? QStringLiteral("Vorlage: ") : QStringLiteral("Muster: ");
+  QString name = f.s.PatternName;
+  if (f.s.AppMode == msPainting) {
+    // On a narrow screen a long name would run into the paint colour's label: it is shortened
+    // to end before it.
+    c.font.name = QStringLiteral("Arial");
+    c.font.points = 14;
+    const int labelLeft = g.RightCountLeft - 130 - c.TextWidth(QStringLiteral("Malfarbe"));
+    name = c.ElidedText(name, labelLeft - 15 - x - c.TextWidth(label));
+  }
+  WriteText(f, x, g.CounterTop, label + name);
   const bool templateInsidePaintGrid = f.s.ExerciseKind == ekContinue &&
                                        f.s.AppMode != msChoose && f.s.AppMode != msDesign;
   if (templateInsidePaintGrid) return;

@@ -23,6 +23,13 @@ void PrintFrom(ProgramHarness& h, TAppMode mode) {
   PrintSheet(f);
 }
 
+HarnessOptions Screen1024() {
+  HarnessOptions options;
+  options.width = 1024;
+  options.height = 768;
+  return options;
+}
+
 bool HasDarkPixelNear(const QImage& page, int x, int y, int size) {
   for (int dy = 0; dy < size; ++dy)
     for (int dx = 0; dx < size; ++dx)
@@ -34,7 +41,7 @@ bool HasDarkPixelNear(const QImage& page, int x, int y, int size) {
 
 TEST(PrintSheet, ScalesTheScreenLayoutToThePageWidth) {
   // 4800 printer pixels over a 1024-pixel window: every screen pixel is 4 printer pixels.
-  ProgramHarness h({1024, 768});
+  ProgramHarness h(Screen1024());
   PrintFrom(h, msPainting);
   ASSERT_FALSE(h.lastPage.isNull());
   const QImage& page = h.lastPage;
@@ -52,10 +59,10 @@ TEST(PrintSheet, ScalesTheScreenLayoutToThePageWidth) {
 
 TEST(PrintSheet, CountersOnlyOnTheDoneScreen) {
   // "Richtige:" would stand at x = (130 + 440 + 60) * 4 on the name line.
-  ProgramHarness painting({1024, 768});
+  ProgramHarness painting(Screen1024());
   PrintFrom(painting, msPainting);
   EXPECT_FALSE(HasDarkPixelNear(painting.lastPage, 2520, 700, 120));
-  ProgramHarness done({1024, 768});
+  ProgramHarness done(Screen1024());
   PrintFrom(done, msDone);
   EXPECT_TRUE(HasDarkPixelNear(done.lastPage, 2520, 700, 120));
 }
