@@ -11,8 +11,12 @@ struct Cell {
   int row;
 };
 
-int ClampColumns(int C) { return std::clamp(C, 0, MaxColumns); }
-int ClampRows(int R) { return std::clamp(R, 0, MaxRows); }
+int ClampColumns(int C) {
+  return std::clamp(C, 0, MaxColumns);
+}
+int ClampRows(int R) {
+  return std::clamp(R, 0, MaxRows);
+}
 
 // Where the template cell `from` lands in the solution for every kind but ekContinue.
 Cell TurnedCell(TExerciseKind kind, Cell from, int C, int R) {
@@ -30,12 +34,13 @@ Cell TurnedCell(TExerciseKind kind, Cell from, int C, int R) {
   }
 }
 
-bool IsTilt(TExerciseKind kind) { return kind == ekTiltRight || kind == ekTiltLeft; }
+bool IsTilt(TExerciseKind kind) {
+  return kind == ekTiltRight || kind == ekTiltLeft;
+}
 
 }  // namespace
 
-TColor ComputeSolution(TPatternRecord& pattern, TExerciseKind kind, int C, int R,
-                       TGrid& solution) {
+TColor ComputeSolution(TPatternRecord& pattern, TExerciseKind kind, int C, int R, TGrid& solution) {
   C = ClampColumns(C);
   R = ClampRows(R);
   int repeat = 0;
@@ -93,9 +98,13 @@ bool IsPatternEmpty(const TPatternRecord& pattern, int C, int R) {
   return true;
 }
 
-void ClearPattern(TPatternRecord& pattern) { ClearGrid(pattern.Cells); }
+void ClearPattern(TPatternRecord& pattern) {
+  ClearGrid(pattern.Cells);
+}
 
-void ClearGrid(TGrid& grid) { grid.fill(EmptyColor); }
+void ClearGrid(TGrid& grid) {
+  grid.fill(EmptyColor);
+}
 
 void PrefillPaintGrid(const TPatternRecord& pattern, int C, int R, TGrid& paint) {
   C = ClampColumns(C);

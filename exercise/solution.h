@@ -34,8 +34,7 @@
 // Returns the first colour met while filling: the first cell placed into the solution, in the
 // visiting order, that is not EmptyColor (0 counts as a colour here); EmptyColor when there is
 // none. It becomes the colour the next press paints.
-TColor ComputeSolution(TPatternRecord& pattern, TExerciseKind kind, int C, int R,
-                       TGrid& solution);
+TColor ComputeSolution(TPatternRecord& pattern, TExerciseKind kind, int C, int R, TGrid& solution);
 
 // The default repeat width of a continue pattern: one more than the rightmost column among
 // columns 0 .. C / 2 that holds a cell neither EmptyColor nor 0; 0 when there is none.

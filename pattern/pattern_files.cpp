@@ -11,16 +11,6 @@
 #include "screen/composition.h"
 #include "screen/screens.h"
 
-namespace {
-
-constexpr int kMaxNameLength = 200;
-
-QString FileNamePart(const QString& path) {
-  return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).left(kMaxNameLength);
-}
-
-}  // namespace
-
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite) {
   AppState& s = f.s;
   TPatternRecord& p = s.Pattern;
@@ -87,7 +77,7 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     RecomputeGrid(g);
   g.RowCount = p.Rows;
   s.ExerciseKind = static_cast<TExerciseKind>(p.Kind);
-  s.PatternName = FileNamePart(path);
+  s.PatternName = PatternNameOf(path);
 
   const QRect area(0, 0, g.W / 2, g.H - 130);
   f.ScreenBuffer.CopyRect(area, f.BackgroundBitmap, area);

@@ -17,14 +17,19 @@ std::optional<TPatternRecord> ReadPatternFile(const QString& path) {
   return pattern;
 }
 
-PatternFileTarget PatternTargetFor(const QString& chosenPath, TExerciseKind kind) {
-  const qsizetype nameStart = chosenPath.lastIndexOf(u'/') + 1;
-  QString name = chosenPath.mid(nameStart);
+QString PatternNameOf(const QString& path) {
+  QString name = path.mid(path.lastIndexOf(u'/') + 1);
   if (name.size() > MaxPatternNameLength) {
     // Never keep half of a character that needs two UTF-16 units.
     const bool splitsPair = name.at(MaxPatternNameLength - 1).isHighSurrogate();
     name.truncate(splitsPair ? MaxPatternNameLength - 1 : MaxPatternNameLength);
   }
+  return name;
+}
+
+PatternFileTarget PatternTargetFor(const QString& chosenPath, TExerciseKind kind) {
+  const qsizetype nameStart = chosenPath.lastIndexOf(u'/') + 1;
+  QString name = PatternNameOf(chosenPath);
   const qsizetype dot = name.lastIndexOf(u'.');
   if (dot >= 0) name.truncate(dot);
   name += QLatin1StringView(PatternExtension(kind));
@@ -35,7 +40,9 @@ qint64 PatternWriteSeam::Write(QIODevice& file, const char* data, qint64 size) {
   return file.write(data, size);
 }
 
-bool PatternWriteSeam::Commit(QSaveFile& file) { return file.commit(); }
+bool PatternWriteSeam::Commit(QSaveFile& file) {
+  return file.commit();
+}
 
 bool SavePatternFile(const QString& path, const TPatternRecord& pattern, PatternWriteSeam* seam) {
   PatternWriteSeam plain;

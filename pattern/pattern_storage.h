@@ -21,6 +21,9 @@ constexpr int MaxPatternNameLength = 200;
 std::optional<TPatternRecord> ReadPatternFile(const QString& path);
 
 // The file that a pattern of `kind` chosen as `chosenPath` is written to.
+// The file-name part of a path (after its last '/'), cut to the pattern name's length.
+QString PatternNameOf(const QString& path);
+
 struct PatternFileTarget {
   QString name;  // the pattern's name: the file name without its folder
   QString path;  // the folder part of the chosen path followed by `name`

@@ -31,12 +31,12 @@ TEST(EncodePattern, PutsEveryFieldAtItsOffset) {
     std::uint8_t value;
   };
   const Expected golden[] = {
-      {0, 7},         {1, 5},         {2, 3},         {3, 0xAB},  // header
-      {4, 1},         {5, 2},         {6, 3},         {7, 0},     // cell (0, 0): r, g, b, 0
-      {8, 4},         {9, 5},         {10, 6},        {11, 0},    // cell (0, 1) follows it
-      {88, 7},        {89, 8},        {90, 9},        {91, 0x5A},  // cell (1, 0) after 21 cells
-      {3444, 245},    {3445, 245},    {3446, 245},    {3447, 0},  // cell (40, 20), the last
-      {3448, 4},      {3449, 1},      {3450, 0xCD},   {3451, 0xEF}};
+      {0, 7},      {1, 5},      {2, 3},       {3, 0xAB},   // header
+      {4, 1},      {5, 2},      {6, 3},       {7, 0},      // cell (0, 0): r, g, b, 0
+      {8, 4},      {9, 5},      {10, 6},      {11, 0},     // cell (0, 1) follows it
+      {88, 7},     {89, 8},     {90, 9},      {91, 0x5A},  // cell (1, 0) after 21 cells
+      {3444, 245}, {3445, 245}, {3446, 245},  {3447, 0},   // cell (40, 20), the last
+      {3448, 4},   {3449, 1},   {3450, 0xCD}, {3451, 0xEF}};
   for (const Expected& byte : golden) {
     EXPECT_EQ(bytes[byte.offset], byte.value) << "offset " << byte.offset;
   }
@@ -84,9 +84,9 @@ TEST(IsUsablePattern, AcceptsOnlySizesAndKindsTheGridsCanHold) {
     int kind;
     bool usable;
   };
-  const Case cases[] = {{1, 1, 0, true},    {41, 21, 6, true}, {20, 20, 1, true},
-                        {0, 5, 1, false},   {42, 5, 1, false}, {5, 0, 1, false},
-                        {5, 22, 1, false},  {5, 5, 7, false},  {255, 255, 255, false}};
+  const Case cases[] = {{1, 1, 0, true},   {41, 21, 6, true}, {20, 20, 1, true},
+                        {0, 5, 1, false},  {42, 5, 1, false}, {5, 0, 1, false},
+                        {5, 22, 1, false}, {5, 5, 7, false},  {255, 255, 255, false}};
   for (const Case& test : cases) {
     TPatternRecord pattern;
     pattern.Columns = static_cast<std::uint8_t>(test.columns);

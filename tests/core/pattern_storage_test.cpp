@@ -179,14 +179,14 @@ TEST(PatternTargetFor, ReplacesTheExtensionOfTheFileNameOnly) {
       {"/home/kind/haus.mcp", ekMirror, "haus.msp", "/home/kind/haus.msp"},
       {"/home/kind/haus.mcp", ekTiltLeft, "haus.m27", "/home/kind/haus.m27"},
       {"haus.mwt", ekCopy, "haus.mcp", "haus.mcp"},
-      {"/home/kind/meine.muster/haus", ekUpsideDown, "haus.m18", "/home/kind/meine.muster/haus.m18"},
+      {"/home/kind/meine.muster/haus", ekUpsideDown, "haus.m18",
+       "/home/kind/meine.muster/haus.m18"},
       {"/home/kind/haus.alt.mcp", ekContinue, "haus.alt.mwt", "/home/kind/haus.alt.mwt"},
       {"/home/kind/.mcp", ekMirror, ".msp", "/home/kind/.msp"},
       {"/home/kind/Gießkanne", ekTiltLeft, "Gießkanne.m27", "/home/kind/Gießkanne.m27"},
   };
   for (const Case& test : cases) {
-    const PatternFileTarget target =
-        PatternTargetFor(QString::fromUtf8(test.chosen), test.kind);
+    const PatternFileTarget target = PatternTargetFor(QString::fromUtf8(test.chosen), test.kind);
     EXPECT_EQ(target.name, QString::fromUtf8(test.name)) << test.chosen;
     EXPECT_EQ(target.path, QString::fromUtf8(test.path)) << test.chosen;
   }
@@ -200,10 +200,10 @@ TEST(PatternTargetFor, ALongNameKeepsItsFirst200CharactersBeforeTheExtension) {
     QString name;
   };
   const Case cases[] = {
-      {name200 + "bbb.mcp", name200 + ".msp"},               // the old extension is cut away
-      {QString(190, u'a') + ".xyz" + QString(20, u'b'),      // a dot within the kept part
+      {name200 + "bbb.mcp", name200 + ".msp"},           // the old extension is cut away
+      {QString(190, u'a') + ".xyz" + QString(20, u'b'),  // a dot within the kept part
        QString(190, u'a') + ".msp"},
-      {QString(199, u'a') + QStringLiteral("\U0001F600"),    // no half of a character is kept
+      {QString(199, u'a') + QStringLiteral("\U0001F600"),  // no half of a character is kept
        QString(199, u'a') + ".msp"},
   };
   for (const Case& test : cases) {

@@ -20,7 +20,8 @@ namespace {
 void WritePattern(const std::filesystem::path& file, const TPatternRecord& record) {
   const PatternBytes bytes = EncodePattern(record);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 

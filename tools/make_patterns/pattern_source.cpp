@@ -149,7 +149,9 @@ PatternSource ParsePatternSource(std::istream& in) {
   const auto m = static_cast<std::uint8_t>(side);
   record.Columns = header.kind == ekContinue ? ContinueWidth(m) : m;
   record.Rows = m;
-  if (header.repeat > record.Columns / 2) Fail(line, "the repeat width is wider than half the grid");
+  if (header.repeat > record.Columns / 2) {
+    Fail(line, "the repeat width is wider than half the grid");
+  }
   record.RepeatWidth = static_cast<std::uint8_t>(header.repeat);
   record.Kind = header.kind;
   record.CheckPainting = 1;

@@ -6,7 +6,7 @@
 //   kind copy               copy | mirror | continue | upsidedown | tiltright | tiltleft
 //   repeat 4                continue patterns only: the columns that repeat, 1 .. stored width / 2
 //   color R 220 30 40       a legend letter and its red, green and blue (0..255)
-//   grid                    the rest of the file: one line per row, one letter per cell,
+//   grid                    the rest of the file: one line per row, one ASCII letter per cell,
 //   ..RR..                  '.' for an empty cell
 //
 // The grid is square, 5 to 20 cells a side, as the designer draws. A continue pattern is drawn
