@@ -5,6 +5,7 @@
 void DrawBlankTemplate(TForm1& f) {
   TGeometry& g = f.s.Geo;
   RecomputeGrid(g);
+  FitGridToHeight(g, false);
   const QRect leftHalf(0, 0, g.W / 2, g.H - 140);
   f.ScreenBuffer.CopyRect(leftHalf, f.BackgroundBitmap, leftHalf);
   Canvas& c = f.ScreenBuffer;

@@ -71,10 +71,13 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   // the user had moved it. When it stays, the grid's places are still brought in line with the
   // loaded size, so a preview never uses the cell size of another screen.
   const int position = std::clamp(static_cast<int>(p.Columns), f.sb_Cols.Min(), f.sb_Cols.Max());
-  if (position != f.sb_Cols.Position())
+  if (position != f.sb_Cols.Position()) {
     f.sb_Cols.SetPosition(position);
-  else
+  } else {
+    g.RowCount = p.Rows;
     RecomputeGrid(g);
+    FitGridToHeight(g, false);
+  }
   g.RowCount = p.Rows;
   s.ExerciseKind = static_cast<TExerciseKind>(p.Kind);
   s.PatternName = PatternNameOf(path);

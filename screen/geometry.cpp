@@ -14,6 +14,22 @@ void WidenForContinue(TGeometry& g) {
   g.CellH = g.CellW;
 }
 
+void FitGridToHeight(TGeometry& g, bool continueKind) {
+  if (g.RowCount == 0) return;
+  // The frame's lower band reaches 30 pixels below the grid; the status band starts at H - 135.
+  const int tallest = (g.H - 165 - g.GridTop) / g.RowCount;
+  if (g.CellH <= tallest || tallest <= 0) return;
+  g.CellW = tallest;
+  g.CellH = tallest;
+  if (continueKind) {
+    g.PaintLeft = (g.W - g.ColCount * g.CellW) / 2;
+    g.TemplateLeft = g.PaintLeft - 30;
+  } else {
+    g.TemplateLeft = (g.W - 2 * g.ColCount * g.CellW - 60) / 2;
+    g.PaintLeft = g.TemplateLeft + g.ColCount * g.CellW + 60;
+  }
+}
+
 TGeometry StartupGeometry(int W, int H) {
   TGeometry g;
   g.W = W;

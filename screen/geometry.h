@@ -56,3 +56,8 @@ void RecomputeGrid(TGeometry& g);
 
 // The continue kind paints on one grid of doubled cells, centred where both grids would lie.
 void WidenForContinue(TGeometry& g);
+
+// On a wide screen a tall pattern's cells, sized by the width, would run the grids into the
+// status band and the buttons: the cells are then made just small enough for the rows to end
+// above the frame's lower band, and the grids stay centred. Smaller layouts keep their cells.
+void FitGridToHeight(TGeometry& g, bool continueKind);

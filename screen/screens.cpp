@@ -208,6 +208,7 @@ void DrawPaintArea(TForm1& f) {
   }
   RecomputeGrid(g);
   if (f.s.ExerciseKind == ekContinue) WidenForContinue(g);
+  FitGridToHeight(g, f.s.ExerciseKind == ekContinue);
 
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
