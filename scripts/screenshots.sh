@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Renders the start, painting and done screens at 800x600 and 1920x1080 into
+# docs/screenshots/*.png: installs what is missing, builds the program (Release) and uses it on
+# a private virtual screen through real clicks, as the end-to-end tests do.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/setup.sh
+zimbalu_install_packages
+build="${ZIMBALU_BUILD_DIR:-build-run}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIMBALU_TESTS=OFF
+cmake --build "$build" -j "$(zimbalu_jobs)" --target zimbalu
+python3 tests/e2e/screenshots.py --program "$build/zimbalu" --build-dir "$build" \
+  --out docs/screenshots --sizes "${ZIMBALU_SCREENSHOT_SIZES:-800x600,1920x1080}"
