@@ -1,7 +1,9 @@
 #include "pattern/chooser.h"
 
 #include "app/main_form.h"
+#include "exercise/counters.h"
 #include "exercise/exercise_steps.h"
+#include "exercise/solution.h"
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
 #include "screen/composition.h"
@@ -57,6 +59,15 @@ void ChooserDone(TForm1& f) {
     return;
   }
   f.FileListBox1.Hide();
+  // The painting area under the list may still show another screen's grid (another size, or
+  // a continue exercise's wide grid): it is drawn anew for the chosen pattern's places, with
+  // the counters that stood on it.
+  const TGeometry& g = s.Geo;
+  const QRect rightHalf(g.W / 2, 0, g.W - g.W / 2, g.H - 135);
+  f.ScreenBuffer.CopyRect(rightHalf, f.BackgroundBitmap, rightHalf);
+  DrawPaintFrame(f);
+  if (!IsPatternEmpty(s.SavedPattern, s.SavedPattern.Columns, s.SavedPattern.Rows))
+    DrawCounters(f);
   DrawKindBar(f);
   HighlightKindFrame(f);
   ComputeSolution(f, s.ExerciseKind);

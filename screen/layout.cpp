@@ -14,6 +14,7 @@ bool SetUpLayout(TForm1& f) {
   f.Form.SetSurfaceSize(W, H);
   f.BackgroundBitmap.SetSize(W, H);
   s.Geo = StartupGeometry(W, H);
+  FitGridToHeight(s.Geo, false);
 
   const QString tilePath = s.PicturesFolder + QStringLiteral("back2.bmp");
   const QImage tile(tilePath);

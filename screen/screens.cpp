@@ -210,6 +210,16 @@ void DrawPaintArea(TForm1& f) {
   if (f.s.ExerciseKind == ekContinue) WidenForContinue(g);
   FitGridToHeight(g, f.s.ExerciseKind == ekContinue);
 
+  DrawPaintFrame(f);
+  f.sh_SGemalt.SetBounds(g.PaintLeft, g.PaintTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
+  if (f.s.AppMode == msDesignRepeat)
+    f.sh_Vorlage.Hide();
+  else
+    f.sh_SGemalt.Show();
+}
+
+void DrawPaintFrame(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
   c.pen.color = 0;
@@ -240,12 +250,6 @@ void DrawPaintArea(TForm1& f) {
       const int x = L + col * g.CellW, y = T + r * g.CellH;
       c.Rectangle(x, y, x + g.CellW, y + g.CellH);
     }
-
-  f.sh_SGemalt.SetBounds(L, T, g.ColCount * g.CellW, g.RowCount * g.CellH);
-  if (f.s.AppMode == msDesignRepeat)
-    f.sh_Vorlage.Hide();
-  else
-    f.sh_SGemalt.Show();
 }
 
 void DrawPatternTemplate(TForm1& f) {

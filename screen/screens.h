@@ -10,6 +10,8 @@ extern const char* const AuthorCredit;
 
 void ComposeScreen(TForm1& f);
 void DrawPaintArea(TForm1& f);
+// The frame and the empty painting grid at the current places, into the ScreenBuffer.
+void DrawPaintFrame(TForm1& f);
 void DrawPatternTemplate(TForm1& f);
 void DrawKindPanel(TForm1& f);
 void DrawKindBar(TForm1& f);
