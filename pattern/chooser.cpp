@@ -10,6 +10,22 @@
 #include "screen/icons.h"
 #include "screen/screens.h"
 
+namespace {
+
+// The motif's coloured cells come back into the painting grid; what the child painted beside
+// them stays. (Pre-filling the whole working area would wipe the continued part, as the
+// template is empty there.)
+void RefillMotif(TForm1& f) {
+  AppState& s = f.s;
+  for (int c = 0; c < s.Geo.ColCount; ++c)
+    for (int r = 0; r < s.Geo.RowCount; ++r) {
+      const TColor cell = s.Pattern.Cells[CellIndex(c, r)];
+      if (cell != EmptyColor) s.PaintGrid[CellIndex(c, r)] = cell;
+    }
+}
+
+}  // namespace
+
 void OpenChooser(TForm1& f) {
   f.s.SavedPattern = f.s.Pattern;
   f.s.AppMode = msChoose;
@@ -89,7 +105,7 @@ void ChooserCancel(TForm1& f) {
     s.AppMode = s.ExerciseFinished ? msDone : msPainting;
     ComposeScreen(f);
     ComputeSolution(f, s.ExerciseKind);
-    if (s.ExerciseKind == ekContinue) PrefillPaintGrid(f);
+    if (s.ExerciseKind == ekContinue) RefillMotif(f);
     RedrawPaintGrid(f);
   }
   f.FileListBox1.Hide();

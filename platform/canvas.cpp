@@ -36,17 +36,29 @@ void Canvas::FillRect(const QRect& rect) {
   const QRect r = rect.intersected(image_.rect());
   if (r.isEmpty()) return;
   const QRgb rgb = ToRgb(brush.color);
+  uchar* bits = image_.bits();  // one detach check, not one per row
+  const qsizetype stride = image_.bytesPerLine();
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
     std::fill(line + r.left(), line + r.right() + 1, rgb);
   }
 }
 
 void Canvas::DotLine(int x1, int y1, int x2, int y2) {
   // One pixel on, one off; the phase follows x + y, so neighbouring lines stay regular.
-  for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-      if (((x + y) & 1) == 0) SetPixel(x, y, pen.color);
+  // Clipped to the canvas once; then only the pixels that are on are visited.
+  const int left = std::max(std::min(x1, x2), 0);
+  const int right = std::min(std::max(x1, x2), image_.width() - 1);
+  const int top = std::max(std::min(y1, y2), 0);
+  const int bottom = std::min(std::max(y1, y2), image_.height() - 1);
+  if (left > right || top > bottom) return;
+  const QRgb rgb = ToRgb(pen.color);
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int y = top; y <= bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    for (int x = left + ((left + y) & 1); x <= right; x += 2) line[x] = rgb;
+  }
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -145,12 +157,21 @@ void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {
       src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
           ? src
           : src.convertToFormat(QImage::Format_RGB32);
-  for (int row = 0; row < clipped.height(); ++row) {
-    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(clipped.top() + row)) + clipped.left();
-    const auto* fromLine =
-        reinterpret_cast<const QRgb*>(from.constScanLine(s.top() + row)) + s.left();
-    std::memcpy(to, fromLine, sizeof(QRgb) * static_cast<size_t>(clipped.width()));
+  uchar* toBits = image_.bits();
+  const uchar* fromBits = from.constBits();
+  const qsizetype toStride = image_.bytesPerLine();
+  const qsizetype fromStride = from.bytesPerLine();
+  const auto rowBytes = static_cast<qsizetype>(sizeof(QRgb)) * clipped.width();
+  toBits += clipped.top() * toStride + clipped.left() * static_cast<qsizetype>(sizeof(QRgb));
+  fromBits += s.top() * fromStride + s.left() * static_cast<qsizetype>(sizeof(QRgb));
+  if (rowBytes == toStride && rowBytes == fromStride) {
+    // Whole rows of equal pictures lie back to back: one block, as a full-screen copy is.
+    std::memcpy(toBits, fromBits, static_cast<size_t>(rowBytes * clipped.height()));
+    return;
   }
+  for (int row = 0; row < clipped.height(); ++row)
+    std::memcpy(toBits + row * toStride, fromBits + row * fromStride,
+                static_cast<size_t>(rowBytes));
 }
 
 void Canvas::CopyRect(const QRect& dest, const Canvas& src, const QRect& source) {

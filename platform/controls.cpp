@@ -60,8 +60,9 @@ void FileList::SetItemIndex(int index) {
     list_->setCurrentRow(-1);
     return;
   }
-  list_->setCurrentRow(index);
-  list_->item(index)->setSelected(true);
+  // One change of the selection, as a click makes: a handler that removes the selection again
+  // (a file that cannot be read) must not see the entry selected a second time.
+  list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 QString FileList::SelectedName() const {

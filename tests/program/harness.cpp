@@ -24,14 +24,29 @@ class RecordingPrinter : public PagePicturePrinter {
 
 ProgramHarness::ProgramHarness(const HarnessOptions& options) : options_(options) {
   QDir root(dir_.path());
+  if (!options.programSubfolder.isEmpty()) {
+    root.mkpath(options.programSubfolder);
+    root.cd(options.programSubfolder);
+  }
   // The pictures, music and sound the build made lie beside the program, as in a real copy.
-  QFile::link(QStringLiteral(ZIMBALU_BUILD_DIR "/Bilder"), root.filePath(QStringLiteral("Bilder")));
+  const QString built = QStringLiteral(ZIMBALU_BUILD_DIR "/Bilder");
+  const QString pictures = root.filePath(QStringLiteral("Bilder"));
+  if (options.copyPictures) {
+    root.mkdir(QStringLiteral("Bilder"));
+    for (const QString& name : QDir(built).entryList(QDir::Files))
+      QFile::copy(built + QLatin1Char('/') + name, pictures + QLatin1Char('/') + name);
+  } else {
+    QFile::link(built, pictures);
+  }
   if (options.createPatternFolder) root.mkdir(QStringLiteral("Reihen"));
 }
 
 ProgramHarness::~ProgramHarness() = default;
 
-QString ProgramHarness::ProgramFolder() const { return dir_.path() + QLatin1Char('/'); }
+QString ProgramHarness::ProgramFolder() const {
+  if (options_.programSubfolder.isEmpty()) return dir_.path() + QLatin1Char('/');
+  return dir_.path() + QLatin1Char('/') + options_.programSubfolder + QLatin1Char('/');
+}
 QString ProgramHarness::PatternFolder() const { return ProgramFolder() + QStringLiteral("Reihen/"); }
 
 TForm1& ProgramHarness::Start() {

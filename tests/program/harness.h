@@ -18,6 +18,10 @@ struct HarnessOptions {
   int height = 600;
   bool createPatternFolder = true;  // false: start without a Reihen folder
   bool showWindow = true;
+  // A private copy of the built pictures in place of the link, so a test may remove or spoil one.
+  bool copyPictures = false;
+  // The program lies this deep inside the temporary folder (created with its parents).
+  QString programSubfolder = {};
 };
 
 class ProgramHarness {

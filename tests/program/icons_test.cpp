@@ -1,0 +1,296 @@
+// Icon buttons: the numbered table of pictures, sizes and places, and DrawIcon, which draws
+// with pure black as the transparent colour and replaces the whole rectangle of each target.
+#include "screen/icons.h"
+
+#include <QColor>
+#include <QImage>
+#include <string>
+
+#include "harness.h"
+#include "screen/geometry.h"
+#include "screen_checks.h"
+
+using screen_checks::kMarker;
+using screen_checks::SameIn;
+using screen_checks::ShowsIcon;
+using screen_checks::Snapshot;
+
+namespace {
+
+// Pixels outside `rect` that no longer show the marker.
+int ChangedOutside(const Canvas& surface, const QRect& rect) {
+  int changed = 0;
+  for (int y = 0; y < surface.Height(); ++y)
+    for (int x = 0; x < surface.Width(); ++x)
+      if (!rect.contains(x, y) && surface.Pixel(x, y) != kMarker) ++changed;
+  return changed;
+}
+
+void FillWithMarker(TForm1& f) {
+  f.ScreenBuffer.Image().fill(ToQColor(kMarker));
+  f.Form.Window().Image().fill(ToQColor(kMarker));
+}
+
+}  // namespace
+
+TEST(Icons, ThePicturesAreLoadedInTheirOrder) {
+  const std::vector<std::string> expected = {
+      "ic_open.bmp", "ic_delete.bmp",  "ic_color.bmp",    "ic_design.bmp",   "ic_end.bmp",
+      "ic_new.bmp",  "ic_save.bmp",    "ic_open.bmp",     "ic_color.bmp",    "ic_esc.bmp",
+      "ic_ok.bmp",   "ic_printer.bmp", "ic_SoundOn.bmp",  "ic_SoundOff.bmp", "msgscrn.bmp",
+      "ic_copy.bmp", "ic_mirror.bmp",  "ic_continue.bmp", "ic_180.bmp",      "ic_90.bmp",
+      "ic_270.bmp",  "ic_help.bmp",    "zimbalu.bmp",     "zimbalu2.bmp",    "ic_pipette.bmp"};
+  ASSERT_EQ(PictureFiles.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(PictureFiles[i], expected[i]) << i;
+
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const QImage file(f.s.PicturesFolder + QString::fromStdString(expected[i]));
+    EXPECT_EQ(f.Pictures[i].size(), file.size()) << expected[i];
+    EXPECT_EQ(f.Pictures[i].pixel(f.Pictures[i].width() / 2, f.Pictures[i].height() / 2),
+              file.pixel(file.width() / 2, file.height() / 2))
+        << expected[i];
+  }
+}
+
+TEST(Icons, EachIdHasItsPictureSizeAndPlaceReadAtTheMomentOfDrawing) {
+  AppState s;
+  s.Geo = StartupGeometry(800, 600);
+  TGeometry& g = s.Geo;
+  // Places no screen would choose, so that every place is seen to come from the record.
+  g.OpenLeft = 11;
+  g.DeleteLeft = 22;
+  g.PrinterLeft = 33;
+  g.ColorIconLeft = 44;
+  g.ColorIconTop = 45;
+  g.PipetteIconLeft = 66;
+  g.PipetteIconTop = 67;
+  g.SoundLeft = 111;
+  for (int k = 1; k <= 6; ++k) {
+    g.KindIconLeft[k] = 100 + k;
+    g.KindIconTop[k] = 200 + k;
+  }
+  s.AppMode = msPainting;
+  const int top = g.ButtonTop;
+  struct Case {
+    int id;
+    int picture;
+    QRect rect;
+  };
+  const Case cases[] = {
+      {1, 0, {11, top, 46, 50}},
+      {2, 1, {g.EndLeft, top, 53, 50}},  // while painting
+      {3, 2, {44, 45, 62, 50}},
+      {4, 3, {g.DesignLeft, top, 60, 50}},
+      {5, 4, {g.EndLeft, top, 54, 50}},
+      {6, 5, {40, top, 48, 50}},
+      {7, 6, {120, top, 54, 50}},
+      {8, 7, {200, top, 46, 50}},
+      {10, 9, {g.EscLeft, top, 48, 50}},
+      {11, 10, {g.OkLeft, top, 64, 50}},
+      {12, 11, {280, top, 52, 50}},
+      {13, 11, {33, top, 52, 50}},
+      {14, 12, {111, top, 43, 43}},
+      {15, 13, {111, top, 40, 40}},
+      {17, 15, {101, 201, 92, 50}},
+      {18, 16, {102, 202, 92, 50}},
+      {19, 17, {103, 203, 92, 50}},
+      {20, 18, {104, 204, 92, 50}},
+      {21, 19, {105, 205, 92, 50}},
+      {22, 20, {106, 206, 92, 50}},
+      {23, 21, {g.HelpLeft, top, 69, 50}},
+      {24, 22, {40, 130, 342, 337}},
+      {25, 23, {5, top - 10, 93, 71}},
+      {26, 15, {101, 201, 92, 50}},
+      {27, 16, {102, 202, 92, 50}},
+      {28, 17, {103, 203, 92, 50}},
+      {29, 18, {104, 204, 92, 50}},
+      {30, 19, {105, 205, 92, 50}},
+      {31, 20, {106, 206, 92, 50}},
+      {39, 24, {66, 67, 60, 50}},
+      {0, -1, {}},
+      {9, -1, {}},
+      {16, -1, {}},
+      {32, -1, {}},
+      {40, -1, {}},
+  };
+  for (const Case& c : cases) {
+    const IconPlace place = IconSpec(s, c.id);
+    EXPECT_EQ(place.picture, c.picture) << "icon " << c.id;
+    if (c.picture >= 0) {
+      EXPECT_EQ(place.rect, c.rect) << "icon " << c.id;
+    }
+  }
+  s.AppMode = msDone;
+  EXPECT_EQ(IconSpec(s, 2).picture, 5) << "the new-pattern picture";
+  EXPECT_EQ(IconSpec(s, 2).rect, QRect(22, top, 48, 50));
+  g.OpenLeft = 370;
+  EXPECT_EQ(IconSpec(s, 1).rect.left(), 370) << "a place just moved counts at once";
+}
+
+TEST(Icons, TheLargeMascotStandsHigherOnlyOnAScreenExactly600High) {
+  struct Case {
+    int W, H, left, top;
+  };
+  const Case cases[] = {
+      {800, 600, 40, 130}, {800, 601, 40, 200}, {800, 480, 40, 200}, {1024, 768, 96, 200}};
+  for (const Case& c : cases) {
+    AppState s;
+    s.Geo = StartupGeometry(c.W, c.H);
+    EXPECT_EQ(IconSpec(s, 24).rect, QRect(c.left, c.top, 342, 337)) << c.W << " x " << c.H;
+  }
+}
+
+TEST(Icons, PureBlackShowsTheBackgroundAndEveryOtherColourCovers) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  const QRect rect(110, 505, 43, 43);  // the sound-on icon
+  QImage cornered(43, 43, QImage::Format_RGB32);
+  cornered.fill(QColor(0, 160, 60));
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x)
+      for (const auto& [cx, cy] :
+           {std::pair{x, y}, std::pair{42 - x, y}, std::pair{x, 42 - y}, std::pair{42 - x, 42 - y}})
+        cornered.setPixel(cx, cy, qRgb(0, 0, 0));
+  cornered.setPixel(20, 20, qRgb(1, 0, 0));  // almost black is a colour
+  cornered.setPixel(21, 20, qRgb(0, 0, 1));
+  QImage plain(43, 43, QImage::Format_RGB32);
+  plain.fill(QColor(30, 90, 200));
+  for (const QImage* picture : {&cornered, &plain}) {
+    SCOPED_TRACE(picture == &plain ? "no black pixel" : "black corners");
+    f.Pictures[12] = *picture;
+    FillWithMarker(f);
+    DrawIcon(f, false, true, true, 14);
+    for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
+      EXPECT_TRUE(ShowsIcon(*surface, *picture, rect, f.BackgroundBitmap));
+      EXPECT_EQ(ChangedOutside(*surface, rect), 0);
+    }
+  }
+  // The same facts spelt out for the picture with black corners.
+  f.Pictures[12] = cornered;
+  DrawIcon(f, false, true, false, 14);
+  for (const auto& [x, y] :
+       {std::pair{0, 0}, std::pair{42, 0}, std::pair{0, 42}, std::pair{42, 42}, std::pair{5, 5}})
+    EXPECT_EQ(h.BufferPixel(110 + x, 505 + y), f.BackgroundBitmap.Pixel(110 + x, 505 + y));
+  EXPECT_EQ(h.BufferPixel(110 + 6, 505 + 6), MakeColor(0, 160, 60));
+  EXPECT_EQ(h.BufferPixel(110 + 20, 505 + 20), MakeColor(1, 0, 0));
+  EXPECT_EQ(h.BufferPixel(110 + 21, 505 + 20), MakeColor(0, 0, 1));
+}
+
+TEST(Icons, EachTargetGetsTheIconOnlyWhenAskedFor) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  const Canvas background = Snapshot(f.BackgroundBitmap);
+  const QImage& picture = f.Pictures[3];  // the design button
+  const QRect rect = IconSpec(f.s, 4).rect;
+  for (int flags = 0; flags < 8; ++flags) {
+    const bool toBackground = flags & 1, toBuffer = flags & 2, toWindow = flags & 4;
+    SCOPED_TRACE(testing::Message() << "background " << toBackground << ", buffer " << toBuffer
+                                    << ", window " << toWindow);
+    f.BackgroundBitmap.Image() = background.Image().copy();
+    FillWithMarker(f);
+    DrawIcon(f, toBackground, toBuffer, toWindow, 4);
+    if (toBackground) {
+      EXPECT_TRUE(ShowsIcon(f.BackgroundBitmap, picture, rect, background));
+    } else {
+      EXPECT_EQ(f.BackgroundBitmap.Image(), background.Image());
+    }
+    for (const auto& [surface, wanted] :
+         {std::pair{&f.ScreenBuffer, toBuffer}, std::pair{&f.Form.Window(), toWindow}}) {
+      if (wanted) {
+        EXPECT_TRUE(ShowsIcon(*surface, picture, rect, background));
+      } else {
+        EXPECT_EQ(ChangedOutside(*surface, QRect()), 0);
+      }
+    }
+  }
+}
+
+TEST(Icons, SoundOffRewritesOnlyItsOwn40x40) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  const QRect on(110, 505, 43, 43), off(110, 505, 40, 40);
+  f.ScreenBuffer.brush = Brush{kMarker, BrushStyle::Solid};
+  f.ScreenBuffer.FillRect(on);
+  f.Form.Window().brush = Brush{kMarker, BrushStyle::Solid};
+  f.Form.Window().FillRect(on);
+  DrawIcon(f, false, true, true, 15);
+  for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
+    SCOPED_TRACE(surface == &f.ScreenBuffer ? "buffer" : "window");
+    EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[13], off, f.BackgroundBitmap));
+    for (int y = on.top(); y <= on.bottom(); ++y)
+      for (int x = on.left(); x <= on.right(); ++x)
+        if (!off.contains(x, y)) {
+          ASSERT_EQ(surface->Pixel(x, y), kMarker) << "(" << x << ", " << y << ")";
+        }
+  }
+}
+
+TEST(Icons, TheSoundButtonLeavesTheEdgesOfTheLargerPicture) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  const QRect on(110, 505, 43, 43), off(110, 505, 40, 40);
+  ASSERT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[12], on, f.BackgroundBitmap));
+  const Canvas before = Snapshot(f.Form.Window());
+  h.Click(f.sh_Sound);
+  ASSERT_FALSE(f.s.SoundOn);
+  EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[13], off, f.BackgroundBitmap));
+  EXPECT_TRUE(SameIn(f.Form.Window(), before, QRect(150, 505, 3, 43)));
+  EXPECT_TRUE(SameIn(f.Form.Window(), before, QRect(110, 545, 43, 3)));
+}
+
+TEST(Icons, Icon2IsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewhere) {
+  struct Case {
+    TAppMode mode;
+    int picture;  // -1: nothing is drawn
+    QRect rect;
+  };
+  const Case cases[] = {
+      {msPainting, 1, {700, 505, 53, 50}},
+      {msDone, 5, {170, 505, 48, 50}},
+      {msStart, -1, {}},
+      {msChoose, -1, {}},
+      {msChooseKind, -1, {}},
+      {msDesign, -1, {}},
+      {msDesignRepeat, -1, {}},
+  };
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  f.s.Geo.DeleteLeft = 170;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << int{c.mode});
+    f.s.AppMode = c.mode;
+    FillWithMarker(f);
+    DrawIcon(f, false, true, true, 2);
+    for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
+      if (c.picture >= 0) {
+        EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[static_cast<std::size_t>(c.picture)], c.rect,
+                              f.BackgroundBitmap));
+      }
+      EXPECT_EQ(ChangedOutside(*surface, c.rect), 0);
+    }
+  }
+}
+
+TEST(Icons, DrawingAgainAtThePlaceNeverAccumulates) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  const QRect rect = IconSpec(f.s, 25).rect;
+  // Whatever lay under the rectangle is gone: the transparent parts show the background.
+  FillWithMarker(f);
+  DrawIcon(f, false, true, false, 25);
+  EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[23], rect, f.BackgroundBitmap));
+  const Canvas once = Snapshot(f.ScreenBuffer);
+  DrawIcon(f, false, true, false, 25);
+  EXPECT_EQ(f.ScreenBuffer.Image(), once.Image());
+
+  // Stamped into the background twice, it is the same as stamped once.
+  const Canvas background = Snapshot(f.BackgroundBitmap);
+  DrawIcon(f, true, false, false, 25);
+  const Canvas stampedOnce = Snapshot(f.BackgroundBitmap);
+  EXPECT_TRUE(ShowsIcon(stampedOnce, f.Pictures[23], rect, background));
+  DrawIcon(f, true, true, false, 25);
+  EXPECT_EQ(f.BackgroundBitmap.Image(), stampedOnce.Image());
+  EXPECT_TRUE(SameIn(f.ScreenBuffer, once, rect));
+}

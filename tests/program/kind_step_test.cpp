@@ -1,0 +1,224 @@
+// The kind step after the chooser: the six frames with their highlight and preview, Done, and
+// Cancel back to the pattern from before or, at the first use, into the chooser again.
+#include "exercise/solution.h"
+#include "exercise_checks.h"
+#include "harness.h"
+
+using namespace exercise_checks;
+
+namespace {
+
+const TColor kRed = MakeColor(200, 20, 20);
+const TColor kBlue = MakeColor(20, 20, 200);
+
+TPatternRecord Square(int kind, TColor color = kRed) {
+  return PatternFromArt({"rr...", "r....", ".....", "...r.", "....r"}, kind, {{'r', color}});
+}
+
+TPatternRecord Frieze() {
+  TPatternRecord p =
+      PatternFromArt({"rb...", "r....", "rb..."}, ekContinue, {{'r', kRed}, {'b', kBlue}});
+  p.RepeatWidth = 2;
+  return p;
+}
+
+// Start, open, select, Done: the kind step for the pattern.
+TForm1& StartKindStep(ProgramHarness& h, const QString& name) {
+  TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  h.SelectInChooser(name);
+  h.Click(f.sh_EFertig);
+  EXPECT_EQ(f.s.AppMode, msChooseKind);
+  return f;
+}
+
+TGrid SolutionOf(TPatternRecord pattern, TExerciseKind kind, int C, int R) {
+  TGrid solution{};
+  ClearGrid(solution);
+  ComputeSolution(pattern, kind, C, R, solution);
+  return solution;
+}
+
+bool OutlineIsRed(const QImage& shot, const QRect& frame) {
+  const int y = frame.top() + frame.height() / 2;
+  return shot.pixel(frame.left(), y) == qRgb(255, 0, 0) &&
+         shot.pixel(frame.left() + 1, y) == qRgb(255, 0, 0) &&
+         shot.pixel(frame.right(), y) == qRgb(255, 0, 0);
+}
+
+}  // namespace
+
+TEST(KindStep, TheFramesStandOverTheIconsWithTheStoredKindHighlighted) {
+  ProgramHarness h;
+  h.AddPattern("a.m18", Square(ekUpsideDown));
+  TForm1& f = StartKindStep(h, "a.m18");
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(f.KindFrame(k).Visible());
+    EXPECT_EQ(f.KindFrame(k).OutlinePen().style,
+              k == ekUpsideDown ? PenStyle::Solid : PenStyle::Clear);
+  }
+  // The upside-down preview: the bottom row of the template is on top.
+  EXPECT_EQ(PaintCellOnWindow(h, 4, 0), kRed);
+  EXPECT_EQ(PaintCellOnWindow(h, 0, 0), EmptyColor);
+  EXPECT_EQ(PaintCellOnWindow(h, 0, 4), kRed);
+}
+
+TEST(KindStep, TheMirrorFramePreviewsTheMirroredTemplateAndClickingAgainChangesNothing) {
+  ProgramHarness h;
+  h.AddPattern("a.mcp", Square(ekCopy));
+  TForm1& f = StartKindStep(h, "a.mcp");
+  ASSERT_EQ(f.KindFrame(ekCopy).OutlinePen().style, PenStyle::Solid);
+  h.Click(f.KindFrame(ekMirror));
+  EXPECT_EQ(f.s.AppMode, msChooseKind);
+  EXPECT_EQ(f.s.ExerciseKind, ekMirror);
+  EXPECT_EQ(f.s.Pattern.Kind, ekMirror);
+  const TGrid mirrored = SolutionOf(Square(ekCopy), ekMirror, 5, 5);
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r) {
+      EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], mirrored[CellIndex(c, r)]) << c << ", " << r;
+      EXPECT_EQ(PaintCellOnWindow(h, c, r), mirrored[CellIndex(c, r)]) << c << ", " << r;
+    }
+  EXPECT_EQ(PaintCellOnWindow(h, 4, 0), kRed);  // the template's (0, 0)
+  EXPECT_EQ(PaintCellOnWindow(h, 0, 4), kRed);  // the template's (4, 4)
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(f.KindFrame(k).OutlinePen().style, k == ekMirror ? PenStyle::Solid : PenStyle::Clear)
+        << k;
+  const QImage shot = f.Form.grab().toImage();
+  EXPECT_TRUE(OutlineIsRed(shot, f.KindFrame(ekMirror).Rect()));
+  EXPECT_FALSE(OutlineIsRed(shot, f.KindFrame(ekCopy).Rect()));
+
+  const AppState before = f.s;
+  h.Click(f.KindFrame(ekMirror));
+  EXPECT_EQ(f.s.ExerciseKind, ekMirror);
+  EXPECT_EQ(f.s.Pattern, before.Pattern);
+  EXPECT_EQ(f.s.PaintGrid, before.PaintGrid);
+  EXPECT_EQ(f.s.PaintColor, before.PaintColor);
+  EXPECT_EQ(f.Form.grab().toImage(), shot);
+  EXPECT_FALSE(f.s.UnsavedChanges);
+}
+
+TEST(KindStep, UpsideDownAndDoneStartsThatExerciseWhileTheFileKeepsItsKind) {
+  ProgramHarness h;
+  h.AddPattern("haus.mcp", Square(ekCopy));
+  const QByteArray file = FileBytes(h.PatternFolder() + "haus.mcp");
+  TForm1& f = StartKindStep(h, "haus.mcp");
+  h.Click(f.KindFrame(ekUpsideDown));
+  h.Click(f.sh_EFertig);
+  EXPECT_EQ(f.s.AppMode, msPainting);
+  EXPECT_EQ(f.s.ExerciseKind, ekUpsideDown);
+  EXPECT_FALSE(f.Timer1.Running());
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(f.KindFrame(k).Visible()) << k;
+  const TGrid solution = SolutionOf(Square(ekCopy), ekUpsideDown, 5, 5);
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r) {
+      EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], EmptyColor) << c << ", " << r;
+      EXPECT_EQ(PaintCellOnWindow(h, c, r), EmptyColor) << c << ", " << r;
+      EXPECT_EQ(f.s.SolutionGrid[CellIndex(c, r)], solution[CellIndex(c, r)]) << c << ", " << r;
+    }
+  EXPECT_EQ(FileBytes(h.PatternFolder() + "haus.mcp"), file);
+  EXPECT_EQ(static_cast<std::uint8_t>(file.at(3448)), ekCopy);
+  // The exercise is checked against the upside-down painting.
+  f.s.PaintColor = kRed;
+  h.ClickPaintCell(0, 4);
+  EXPECT_EQ(f.s.RightCount, 1);
+  h.ClickPaintCell(0, 0);
+  EXPECT_EQ(f.s.ErrorCount, 1);
+}
+
+TEST(KindStep, CancelBringsBackThePatternFromBeforeWithAnEmptyGridAndTheCounters) {
+  struct Case {
+    const char* name;
+    TPatternRecord pattern;
+    bool finished;
+  };
+  const Case cases[] = {
+      {"spiegel.msp", Square(ekMirror), false},
+      {"spiegel.msp", Square(ekMirror), true},
+      {"fries.mwt", Frieze(), false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.name << (k.finished ? " finished" : ""));
+    ProgramHarness h;
+    h.AddPattern(k.name, k.pattern);
+    h.AddPattern("anders.mcp", PatternFromArt({"bbb", "b.b", "bbb"}, ekCopy, {{'b', kBlue}}));
+    TForm1& f = h.Start();
+    OpenPattern(h, k.name);
+    const int C = f.s.Geo.ColCount, R = f.s.Geo.RowCount;
+    // Paint right cells until done, or one right cell and one refusal.
+    for (int r = 0; r < R && !f.s.ExerciseFinished; ++r)
+      for (int c = 0; c < C && !f.s.ExerciseFinished; ++c) {
+        const TColor want = f.s.SolutionGrid[CellIndex(c, r)];
+        if (want == EmptyColor || f.s.PaintGrid[CellIndex(c, r)] != EmptyColor) continue;
+        f.s.PaintColor = want;
+        h.ClickPaintCell(c, r);
+        if (!k.finished) break;
+      }
+    if (!k.finished) {
+      f.s.PaintColor = MakeColor(1, 2, 3);
+      h.ClickPaintCell(C - 1, R - 1);
+      h.Click(f.sh_Delete);
+    }
+    ASSERT_EQ(f.s.AppMode, msDone);
+    ASSERT_EQ(f.s.ExerciseFinished, k.finished);
+    const std::uint16_t right = f.s.RightCount, errors = f.s.ErrorCount;
+    ASSERT_GT(right, 0);
+    const TPatternRecord before = f.s.Pattern;
+    const TExerciseKind kind = f.s.ExerciseKind;
+
+    h.Click(f.sh_Open);
+    h.SelectInChooser("anders.mcp");
+    h.Click(f.sh_EFertig);
+    ASSERT_EQ(f.s.AppMode, msChooseKind);
+    h.Click(f.KindFrame(ekTiltLeft));
+    h.Click(f.sh_EEsc);
+
+    EXPECT_EQ(f.s.AppMode, k.finished ? msDone : msPainting);
+    EXPECT_EQ(f.s.Pattern, before);
+    EXPECT_EQ(f.s.ExerciseKind, kind);
+    EXPECT_EQ(f.s.Geo.ColCount, C);
+    EXPECT_EQ(f.s.Geo.RowCount, R);
+    EXPECT_EQ(f.s.RightCount, right);
+    EXPECT_EQ(f.s.ErrorCount, errors);
+    EXPECT_EQ(f.sh_Vorlage.Left(), f.s.Geo.TemplateLeft);
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(f.KindFrame(n).Visible()) << n;
+    // Cleared, or for a continue pattern cleared and its motif filled in.
+    TGrid start{};
+    ClearGrid(start);
+    if (kind == ekContinue) PrefillPaintGrid(before, C, R, start);
+    const TGrid solution = SolutionOf(before, kind, C, R);
+    for (int c = 0; c < C; ++c)
+      for (int r = 0; r < R; ++r) {
+        EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], start[CellIndex(c, r)]) << c << ", " << r;
+        EXPECT_EQ(PaintCellOnWindow(h, c, r), start[CellIndex(c, r)]) << c << ", " << r;
+        EXPECT_EQ(f.s.SolutionGrid[CellIndex(c, r)], solution[CellIndex(c, r)]) << c << ", " << r;
+      }
+  }
+}
+
+TEST(KindStep, CancelAtTheFirstUseComposesTheStartScreenAndOpensTheChooserAgain) {
+  ProgramHarness h;
+  h.AddPattern("a.mcp", Square(ekCopy));
+  TForm1& f = StartKindStep(h, "a.mcp");
+  h.Click(f.KindFrame(ekMirror));
+  h.Click(f.sh_EEsc);
+  EXPECT_EQ(f.s.AppMode, msChoose);
+  EXPECT_FALSE(f.EndRequested());
+  EXPECT_EQ(h.quitRequests, 0);
+  EXPECT_TRUE(f.FileListBox1.Visible());
+  EXPECT_EQ(f.FileListBox1.ItemIndex(), -1);
+  EXPECT_EQ(f.s.ExerciseKind, ekCopy);
+  EXPECT_EQ(f.s.Pattern.Columns, 0);
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(f.KindFrame(k).Visible()) << k;
+  EXPECT_TRUE(f.sh_EEsc.Visible());
+  EXPECT_TRUE(f.sh_EFertig.Visible());
+  EXPECT_TRUE(
+      StatusShows(h, QString::fromUtf8("         Wähle ein Muster und klicke auf FERTIG!")));
+  // The start screen's mascot stands on the left, between the credit line and the status band.
+  const TGeometry& g = f.s.Geo;
+  const QRect mascot(g.W / 4 - 160, 130, 342, 337);
+  EXPECT_TRUE(IconShows(h, f.Pictures[22], mascot, QRect(0, 145, g.W, g.H - 135 - 145)));
+  // With still nothing to return to, cancelling this chooser ends the program.
+  h.Click(f.sh_EEsc);
+  EXPECT_TRUE(f.EndRequested());
+}
