@@ -323,7 +323,9 @@ TEST(ChooserCancel, AfterThreeSelectionsBringsBackThePatternFromBefore) {
     EXPECT_FALSE(f.Timer1.Running());
     // The painting comes back as it was: for a continue exercise the motif is filled in again
     // and the continued part the child painted stays.
-    if (kind != ekContinue) EXPECT_EQ(TemplateCellOnWindow(h, 0, 0), before.Cells[CellIndex(0, 0)]);
+    if (kind != ekContinue) {
+      EXPECT_EQ(TemplateCellOnWindow(h, 0, 0), before.Cells[CellIndex(0, 0)]);
+    }
     EXPECT_EQ(f.s.PaintGrid, painting);
     for (int c = 0; c < C; ++c)
       for (int r = 0; r < R; ++r)
