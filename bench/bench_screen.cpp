@@ -24,7 +24,7 @@ namespace {
 QApplication* application = nullptr;
 
 void EnsureApplication() {
-  if (application) return;
+  if (QCoreApplication::instance() != nullptr) return;  // another group of benchmarks made it
   static int argc = 1;
   static char name[] = "zimbalu_bench";
   static char* argv[] = {name, nullptr};

@@ -36,10 +36,8 @@ void Canvas::FillRect(const QRect& rect) {
   const QRect r = rect.intersected(image_.rect());
   if (r.isEmpty()) return;
   const QRgb rgb = ToRgb(brush.color);
-  uchar* bits = image_.bits();  // one detach check, not one per row
-  const qsizetype stride = image_.bytesPerLine();
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
     std::fill(line + r.left(), line + r.right() + 1, rgb);
   }
 }
@@ -157,21 +155,12 @@ void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {
       src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
           ? src
           : src.convertToFormat(QImage::Format_RGB32);
-  uchar* toBits = image_.bits();
-  const uchar* fromBits = from.constBits();
-  const qsizetype toStride = image_.bytesPerLine();
-  const qsizetype fromStride = from.bytesPerLine();
-  const auto rowBytes = static_cast<qsizetype>(sizeof(QRgb)) * clipped.width();
-  toBits += clipped.top() * toStride + clipped.left() * static_cast<qsizetype>(sizeof(QRgb));
-  fromBits += s.top() * fromStride + s.left() * static_cast<qsizetype>(sizeof(QRgb));
-  if (rowBytes == toStride && rowBytes == fromStride) {
-    // Whole rows of equal pictures lie back to back: one block, as a full-screen copy is.
-    std::memcpy(toBits, fromBits, static_cast<size_t>(rowBytes * clipped.height()));
-    return;
+  for (int row = 0; row < clipped.height(); ++row) {
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(clipped.top() + row)) + clipped.left();
+    const auto* fromLine =
+        reinterpret_cast<const QRgb*>(from.constScanLine(s.top() + row)) + s.left();
+    std::memcpy(to, fromLine, sizeof(QRgb) * static_cast<size_t>(clipped.width()));
   }
-  for (int row = 0; row < clipped.height(); ++row)
-    std::memcpy(toBits + row * toStride, fromBits + row * fromStride,
-                static_cast<size_t>(rowBytes));
 }
 
 void Canvas::CopyRect(const QRect& dest, const Canvas& src, const QRect& source) {
