@@ -28,9 +28,9 @@ int main(int argc, char* argv[]) {
   SingleInstance guard;
   if (!guard.Acquire()) {
     QtDialogs().Message(MsgKind::Plain,
-                               QString::fromUtf8("Nicht mehrfach auf das Programmsymbol klicken!"
-                                                 "\r\n\r\nDu hast das Programm schon gestartet!!!!"),
-                               {MsgButton::Ok});
+                        QString::fromUtf8("Nicht mehrfach auf das Programmsymbol klicken!"
+                                          "\r\n\r\nDu hast das Programm schon gestartet!!!!"),
+                        {MsgButton::Ok});
     return 0;
   }
 

@@ -79,16 +79,16 @@ void TForm1::WireEvents() {
   sh_Vorlage.showHint = false;
 
   // Order of adding is the order on screen: the last added lies on top.
-  for (Shape* shape : {&sh_Vorlage, &sh_SGemalt, &sh_malkasten, &sh_LFarbe, &sh_wFarben,
-                       &sh_pipette, &sh_Sound, &sh_Open, &sh_Delete, &sh_Printer, &sh_design,
-                       &sh_Ende, &sh_AArt, &sh_help, &sh_ENeu, &sh_ESave, &sh_EOpen,
-                       &sh_Eprinter, &sh_EEsc, &sh_EFertig})
+  for (Shape* shape :
+       {&sh_Vorlage, &sh_SGemalt, &sh_malkasten, &sh_LFarbe,   &sh_wFarben, &sh_pipette, &sh_Sound,
+        &sh_Open,    &sh_Delete,  &sh_Printer,   &sh_design,   &sh_Ende,    &sh_AArt,    &sh_help,
+        &sh_ENeu,    &sh_ESave,   &sh_EOpen,     &sh_Eprinter, &sh_EEsc,    &sh_EFertig})
     Form.AddShape(*shape);
   for (int k = 1; k <= 6; ++k) Form.AddShape(KindFrame(k));
 
   auto mainButton = [this](Shape& sender, MouseButton, int, int) { sh_EndeMouseUp(*this, sender); };
-  for (Shape* shape : {&sh_Sound, &sh_Open, &sh_Delete, &sh_Printer, &sh_design, &sh_Ende,
-                       &sh_AArt, &sh_help})
+  for (Shape* shape :
+       {&sh_Sound, &sh_Open, &sh_Delete, &sh_Printer, &sh_design, &sh_Ende, &sh_AArt, &sh_help})
     shape->onMouseUp = mainButton;
   auto designerButton = [this](Shape& sender, MouseButton, int, int) {
     sh_EFertigMouseUp(*this, sender);
@@ -125,6 +125,10 @@ void TForm1::RequestEnd() {
   if (quit_) QTimer::singleShot(0, quit_);
 }
 
-void TForm1::CopyToWindow(const QRect& rect) { Form.CopyToWindow(ScreenBuffer, rect); }
+void TForm1::CopyToWindow(const QRect& rect) {
+  Form.CopyToWindow(ScreenBuffer, rect);
+}
 
-void TForm1::CopyAllToWindow() { CopyToWindow(QRect(0, 0, s.Geo.W, s.Geo.H)); }
+void TForm1::CopyAllToWindow() {
+  CopyToWindow(QRect(0, 0, s.Geo.W, s.Geo.H));
+}

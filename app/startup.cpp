@@ -33,11 +33,11 @@ void FormCreate(TForm1& f) {
 
 bool EnsurePatternFolder(TForm1& f, const QString& folder) {
   if (QDir::setCurrent(folder)) return true;
-  const MsgButton answer = f.dialogs.Message(
-      MsgKind::Information,
-      QStringLiteral("Verzeichnis ") + folder + QStringLiteral("\r\r") +
-          QStringLiteral("noch nicht vorhanden. Lege es neu an!"),
-      {MsgButton::Ok, MsgButton::Abort, MsgButton::Help}, 909);
+  const MsgButton answer =
+      f.dialogs.Message(MsgKind::Information,
+                        QStringLiteral("Verzeichnis ") + folder + QStringLiteral("\r\r") +
+                            QStringLiteral("noch nicht vorhanden. Lege es neu an!"),
+                        {MsgButton::Ok, MsgButton::Abort, MsgButton::Help}, 909);
   if (answer != MsgButton::Ok) {
     f.RequestEnd();
     return false;
@@ -45,7 +45,8 @@ bool EnsurePatternFolder(TForm1& f, const QString& folder) {
   if (QDir().mkpath(folder)) return true;
   f.dialogs.Message(MsgKind::Warning,
                     QStringLiteral("Fehler beim Erzeugen von \r\r     ") + folder +
-                        QStringLiteral("\r\r") + QString::fromUtf8("Eventuell Rechte im Netz prüfen."),
+                        QStringLiteral("\r\r") +
+                        QString::fromUtf8("Eventuell Rechte im Netz prüfen."),
                     {MsgButton::Ok, MsgButton::Help}, 900);
   return false;
 }

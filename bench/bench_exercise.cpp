@@ -3,7 +3,6 @@
 // 2,000 files.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +10,7 @@
 
 #include "app/main_buttons.h"
 #include "app/main_form.h"
+#include "bench/bench_application.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/painting.h"
 #include "exercise/solution.h"
@@ -24,17 +24,6 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-
-// Google Benchmark owns main(); the widgets need one application, made on first use by
-// whichever group of benchmarks runs first.
-void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "zimbalu_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);  // lives until the process ends
-}
 
 // A 20 x 20 pattern, the largest square a child paints, with a colour in every cell.
 TPatternRecord Pattern(std::uint8_t checkPainting) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "bench/bench_application.h"
 #include "exercise/solution.h"
 #include "platform/fake_audio.h"
 #include "platform/scripted_dialogs.h"
@@ -18,23 +19,6 @@
 #include "screen/screens.h"
 
 namespace {
-
-// Google Benchmark owns main(); the widgets need an application, made once on first use and
-// closed at exit before Qt's own statics go, so that everything it holds is released.
-QApplication* application = nullptr;
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;  // another group of benchmarks made it
-  static int argc = 1;
-  static char name[] = "zimbalu_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  application = new QApplication(argc, argv);
-  std::atexit([] {
-    delete application;
-    application = nullptr;
-  });
-}
 
 // A program folder of its own: the built pictures beside it and an empty pattern folder.
 class ProgramFolder {

@@ -8,5 +8,4 @@
 // Cells (column, row) crossed on the way from (x0, y0) to (x1, y1), in order, without the
 // start point's own cell and ending with the end point's cell. Coordinates are pixels relative
 // to the grid; cells are cellW x cellH pixels, and cells outside the grid are listed too.
-std::vector<std::pair<int, int>> CellsCrossed(int x0, int y0, int x1, int y1, int cellW,
-                                              int cellH);
+std::vector<std::pair<int, int>> CellsCrossed(int x0, int y0, int x1, int y1, int cellW, int cellH);

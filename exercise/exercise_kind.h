@@ -11,7 +11,9 @@ enum TExerciseKind : std::uint8_t {
   ekTiltLeft = 6,
 };
 
-constexpr bool IsValidKind(int kind) { return kind >= ekCopy && kind <= ekTiltLeft; }
+constexpr bool IsValidKind(int kind) {
+  return kind >= ekCopy && kind <= ekTiltLeft;
+}
 
 // The kind that follows in the next-kind button's cycle 1 -> 2 -> ... -> 6 -> 1.
 constexpr TExerciseKind NextKind(TExerciseKind kind) {

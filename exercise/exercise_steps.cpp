@@ -9,7 +9,9 @@ void ComputeSolution(TForm1& f, TExerciseKind kind) {
   FillPaintColorSwatch(f, false);
 }
 
-void ClearPaintGrid(TForm1& f) { ClearGrid(f.s.PaintGrid); }
+void ClearPaintGrid(TForm1& f) {
+  ClearGrid(f.s.PaintGrid);
+}
 
 void PrefillPaintGrid(TForm1& f) {
   PrefillPaintGrid(f.s.Pattern, f.s.Geo.ColCount, f.s.Geo.RowCount, f.s.PaintGrid);

@@ -81,10 +81,10 @@ void Press(TForm1& f, MouseButton button, int X, int Y) {
     f.CopyToWindow(ErrorCountStrip(f));
     s.DragPainting = false;
     PlayEffect(f);
-    ShowStatus(f, expected == EmptyColor
-                      ? QStringLiteral("Diese Stelle ist in der Vorlage leer!")
-                      : QStringLiteral(
-                            "Falsche Farbe! Klicke auf die Farbe, mit der du malen willst!"));
+    ShowStatus(
+        f, expected == EmptyColor
+               ? QStringLiteral("Diese Stelle ist in der Vorlage leer!")
+               : QStringLiteral("Falsche Farbe! Klicke auf die Farbe, mit der du malen willst!"));
     s.ErrorShown = true;
     return;
   }

@@ -82,14 +82,13 @@ void ChooserDone(TForm1& f) {
   const QRect rightHalf(g.W / 2, 0, g.W - g.W / 2, g.H - 135);
   f.ScreenBuffer.CopyRect(rightHalf, f.BackgroundBitmap, rightHalf);
   DrawPaintFrame(f);
-  if (!IsPatternEmpty(s.SavedPattern, s.SavedPattern.Columns, s.SavedPattern.Rows))
-    DrawCounters(f);
+  if (!IsPatternEmpty(s.SavedPattern, s.SavedPattern.Columns, s.SavedPattern.Rows)) DrawCounters(f);
   DrawKindBar(f);
   HighlightKindFrame(f);
   ComputeSolution(f, s.ExerciseKind);
   ShowSolutionInPaintGrid(f);
-  ShowStatus(f, QString::fromUtf8(
-                    "         Lege fest, wie du das Muster malst. Klicke dann auf FERTIG!"));
+  ShowStatus(
+      f, QString::fromUtf8("         Lege fest, wie du das Muster malst. Klicke dann auf FERTIG!"));
   s.AppMode = msChooseKind;
 }
 

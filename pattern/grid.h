@@ -14,4 +14,6 @@ constexpr TColor EmptyColor = MakeColor(245, 245, 245);
 
 using TGrid = std::array<TColor, GridCellCount>;
 
-constexpr int CellIndex(int column, int row) { return column * MaxRows + row; }
+constexpr int CellIndex(int column, int row) {
+  return column * MaxRows + row;
+}

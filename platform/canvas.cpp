@@ -7,7 +7,9 @@
 
 namespace {
 
-QRgb ToRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
+QRgb ToRgb(TColor color) {
+  return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+}
 
 QFont ToQFont(const Font& font) {
   QFont f(font.name);
@@ -17,15 +19,21 @@ QFont ToQFont(const Font& font) {
 
 }  // namespace
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+  return (points * 96 + 36) / 72;
+}
 
-QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+QColor ToQColor(TColor color) {
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
 
 TColor FromQColor(const QColor& color) {
   return MakeColor(color.red(), color.green(), color.blue());
 }
 
-Canvas::Canvas(int width, int height) { SetSize(width, height); }
+Canvas::Canvas(int width, int height) {
+  SetSize(width, height);
+}
 
 void Canvas::SetSize(int width, int height) {
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
@@ -141,7 +149,9 @@ QString Canvas::ElidedText(const QString& text, int width) const {
   return QFontMetrics(ToQFont(font)).elidedText(text, Qt::ElideRight, std::max(width, 0));
 }
 
-int Canvas::TextHeight(const QString&) const { return QFontMetrics(ToQFont(font)).height(); }
+int Canvas::TextHeight(const QString&) const {
+  return QFontMetrics(ToQFont(font)).height();
+}
 
 void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {
   // Clip the source to the picture and the target to this canvas, then copy row by row.
@@ -151,10 +161,9 @@ void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {
   if (clipped.isEmpty()) return;
   s.translate(clipped.left() - d.left(), clipped.top() - d.top());
   s.setSize(clipped.size());
-  const QImage& from =
-      src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
-          ? src
-          : src.convertToFormat(QImage::Format_RGB32);
+  const QImage& from = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
+                           ? src
+                           : src.convertToFormat(QImage::Format_RGB32);
   for (int row = 0; row < clipped.height(); ++row) {
     auto* to = reinterpret_cast<QRgb*>(image_.scanLine(clipped.top() + row)) + clipped.left();
     const auto* fromLine =

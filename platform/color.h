@@ -8,6 +8,12 @@ constexpr TColor MakeColor(int red, int green, int blue) {
   return static_cast<TColor>(red) + 256u * static_cast<TColor>(green) +
          65536u * static_cast<TColor>(blue);
 }
-constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFFu); }
-constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr int RedOf(TColor c) {
+  return static_cast<int>(c & 0xFFu);
+}
+constexpr int GreenOf(TColor c) {
+  return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int BlueOf(TColor c) {
+  return static_cast<int>((c >> 16) & 0xFFu);
+}

@@ -16,10 +16,10 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(19);
   list_->setFont(font);
-  list_->setStyleSheet(QStringLiteral(
-      "QListWidget { background: rgb(254, 247, 194); color: black; border: none; }"
-      "QListWidget::item { height: 24px; }"
-      "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
+  list_->setStyleSheet(
+      QStringLiteral("QListWidget { background: rgb(254, 247, 194); color: black; border: none; }"
+                     "QListWidget::item { height: 24px; }"
+                     "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
   list_->installEventFilter(&form);
   QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
     if (onChange) onChange();
@@ -31,9 +31,8 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
 
 void FileList::SetFolder(const QString& folder) {
   folder_ = folder;
-  const QStringList names =
-      QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System,
-                             QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  const QStringList names = QDir(folder).entryList(
+      QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
   const QIcon icon = list_->style()->standardIcon(QStyle::SP_FileIcon);
   const QSignalBlocker quiet(list_);
   list_->clear();
@@ -73,9 +72,15 @@ QString FileList::SelectedName() const {
 void FileList::SetBounds(int left, int top, int width, int height) {
   list_->setGeometry(left, top, width, height);
 }
-void FileList::Show() { list_->show(); }
-void FileList::Hide() { list_->hide(); }
-bool FileList::Visible() const { return !list_->isHidden(); }
+void FileList::Show() {
+  list_->show();
+}
+void FileList::Hide() {
+  list_->hide();
+}
+bool FileList::Visible() const {
+  return !list_->isHidden();
+}
 
 ScrollBar::ScrollBar(FormWidget& form) : bar_(new QScrollBar(Qt::Horizontal, &form)) {
   bar_->hide();
@@ -87,15 +92,33 @@ ScrollBar::ScrollBar(FormWidget& form) : bar_(new QScrollBar(Qt::Horizontal, &fo
   });
 }
 
-int ScrollBar::Min() const { return bar_->minimum(); }
-int ScrollBar::Max() const { return bar_->maximum(); }
-int ScrollBar::Position() const { return bar_->value(); }
-void ScrollBar::SetRange(int minimum, int maximum) { bar_->setRange(minimum, maximum); }
-void ScrollBar::SetMax(int maximum) { bar_->setMaximum(maximum); }
-void ScrollBar::SetPosition(int position) { bar_->setValue(position); }
+int ScrollBar::Min() const {
+  return bar_->minimum();
+}
+int ScrollBar::Max() const {
+  return bar_->maximum();
+}
+int ScrollBar::Position() const {
+  return bar_->value();
+}
+void ScrollBar::SetRange(int minimum, int maximum) {
+  bar_->setRange(minimum, maximum);
+}
+void ScrollBar::SetMax(int maximum) {
+  bar_->setMaximum(maximum);
+}
+void ScrollBar::SetPosition(int position) {
+  bar_->setValue(position);
+}
 void ScrollBar::SetBounds(int left, int top, int width, int height) {
   bar_->setGeometry(left, top, width, height);
 }
-void ScrollBar::Show() { bar_->show(); }
-void ScrollBar::Hide() { bar_->hide(); }
-bool ScrollBar::Visible() const { return !bar_->isHidden(); }
+void ScrollBar::Show() {
+  bar_->show();
+}
+void ScrollBar::Hide() {
+  bar_->hide();
+}
+bool ScrollBar::Visible() const {
+  return !bar_->isHidden();
+}

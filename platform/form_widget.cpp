@@ -25,14 +25,18 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
 }
 
-void FormWidget::SetSurfaceSize(int width, int height) { window_.SetSize(width, height); }
+void FormWidget::SetSurfaceSize(int width, int height) {
+  window_.SetSize(width, height);
+}
 
 void FormWidget::CopyToWindow(const Canvas& source, const QRect& rect) {
   window_.CopyRect(rect, source, rect);
   update(rect);
 }
 
-void FormWidget::WindowChanged(const QRect& rect) { update(rect); }
+void FormWidget::WindowChanged(const QRect& rect) {
+  update(rect);
+}
 
 void FormWidget::AddShape(Shape& shape) {
   shapes_.push_back(&shape);
@@ -89,11 +93,13 @@ void FormWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (!captured_) captured_ = ShapeAt(pos);
   if (captured_ && captured_->onMouseDown)
-    captured_->onMouseDown(*captured_, ToMouseButton(event->button()),
-                           pos.x() - captured_->Left(), pos.y() - captured_->Top());
+    captured_->onMouseDown(*captured_, ToMouseButton(event->button()), pos.x() - captured_->Left(),
+                           pos.y() - captured_->Top());
 }
 
-void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();

@@ -46,7 +46,9 @@ void Printer::EndDoc() {
 
 SystemPrinter::SystemPrinter() : printer_(std::make_unique<QPrinter>()) {}
 SystemPrinter::~SystemPrinter() = default;
-QPaintDevice* SystemPrinter::Device() { return printer_.get(); }
+QPaintDevice* SystemPrinter::Device() {
+  return printer_.get();
+}
 
 PagePicturePrinter::PagePicturePrinter(int width, int height)
     : page_(width, height, QImage::Format_RGB32) {

@@ -73,8 +73,7 @@ QStringList ToQtFilters(const QString& filter) {
     QStringList masks;
     for (const QString& m : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
       if (!m.trimmed().isEmpty()) masks << m.trimmed();
-    result << parts.at(i) + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) +
-                  QLatin1Char(')');
+    result << parts.at(i) + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return result;
 }

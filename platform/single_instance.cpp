@@ -11,4 +11,6 @@ SingleInstance::SingleInstance(const QString& folder) {
   lock_->setStaleLockTime(0);
 }
 
-bool SingleInstance::Acquire() { return lock_->tryLock(0); }
+bool SingleInstance::Acquire() {
+  return lock_->tryLock(0);
+}

@@ -9,7 +9,9 @@
 namespace {
 
 // An empty cell is printed white; the screen's light grey would waste ink.
-TColor PrintedColor(TColor cell) { return cell == EmptyColor ? MakeColor(255, 255, 255) : cell; }
+TColor PrintedColor(TColor cell) {
+  return cell == EmptyColor ? MakeColor(255, 255, 255) : cell;
+}
 
 }  // namespace
 

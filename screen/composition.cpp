@@ -55,7 +55,9 @@ void Write(TForm1& f, int x, int y, int points, const QString& text, bool rightA
 
 }  // namespace
 
-void WriteText(TForm1& f, int x, int y, const QString& text) { Write(f, x, y, 14, text, false); }
+void WriteText(TForm1& f, int x, int y, const QString& text) {
+  Write(f, x, y, 14, text, false);
+}
 
 void WriteSmallText(TForm1& f, int x, int y, const QString& text) {
   Write(f, x, y, 10, text, false);

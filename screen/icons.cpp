@@ -3,11 +3,11 @@
 #include "app/main_form.h"
 
 const std::array<const char*, 25> PictureFiles = {
-    "ic_open.bmp",    "ic_delete.bmp",   "ic_color.bmp",    "ic_design.bmp", "ic_end.bmp",
-    "ic_new.bmp",     "ic_save.bmp",     "ic_open.bmp",     "ic_color.bmp",  "ic_esc.bmp",
-    "ic_ok.bmp",      "ic_printer.bmp",  "ic_SoundOn.bmp",  "ic_SoundOff.bmp", "msgscrn.bmp",
-    "ic_copy.bmp",    "ic_mirror.bmp",   "ic_continue.bmp", "ic_180.bmp",    "ic_90.bmp",
-    "ic_270.bmp",     "ic_help.bmp",     "zimbalu.bmp",     "zimbalu2.bmp",  "ic_pipette.bmp",
+    "ic_open.bmp", "ic_delete.bmp",  "ic_color.bmp",    "ic_design.bmp",   "ic_end.bmp",
+    "ic_new.bmp",  "ic_save.bmp",    "ic_open.bmp",     "ic_color.bmp",    "ic_esc.bmp",
+    "ic_ok.bmp",   "ic_printer.bmp", "ic_SoundOn.bmp",  "ic_SoundOff.bmp", "msgscrn.bmp",
+    "ic_copy.bmp", "ic_mirror.bmp",  "ic_continue.bmp", "ic_180.bmp",      "ic_90.bmp",
+    "ic_270.bmp",  "ic_help.bmp",    "zimbalu.bmp",     "zimbalu2.bmp",    "ic_pipette.bmp",
 };
 
 namespace {
@@ -54,7 +54,9 @@ bool LoadPictures(TForm1& f) {
 IconPlace IconSpec(const AppState& s, int id) {
   const TGeometry& g = s.Geo;
   const int top = g.ButtonTop;
-  auto at = [](int picture, int x, int y, int w, int h) { return IconPlace{picture, {x, y, w, h}}; };
+  auto at = [](int picture, int x, int y, int w, int h) {
+    return IconPlace{picture, {x, y, w, h}};
+  };
   switch (id) {
     case 1:
       return at(kOpen, g.OpenLeft, top, 46, 50);

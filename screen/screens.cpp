@@ -31,9 +31,13 @@ const KindTexts kKindTexts[7] = {
     {"Nach links kippen", 0, "und male sie nach links gekippt!", "Nach links kippen", 0},
 };
 
-const KindTexts& TextsOf(int kind) { return kKindTexts[IsValidKind(kind) ? kind : 0]; }
+const KindTexts& TextsOf(int kind) {
+  return kKindTexts[IsValidKind(kind) ? kind : 0];
+}
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+QString U(const char* text) {
+  return QString::fromUtf8(text);
+}
 
 void Caption(TForm1& f, int x, const char* text) {
   WriteSmallText(f, x, f.s.Geo.CaptionTop, U(text));
@@ -106,8 +110,7 @@ void ComposePainting(TForm1& f) {
   Canvas& c = f.ScreenBuffer;
   c.brush.color = f.s.PaintColor;
   c.brush.style = BrushStyle::Solid;
-  c.Rectangle(g.RightCountLeft - 120, g.CounterTop - 10, g.RightCountLeft - 80,
-              g.CounterTop + 30);
+  c.Rectangle(g.RightCountLeft - 120, g.CounterTop - 10, g.RightCountLeft - 80, g.CounterTop + 30);
   WriteTextRight(f, g.RightCountLeft - 130, g.CounterTop, QStringLiteral("Malfarbe"));
   PlaceCurrentKindIcon(f);
   const KindTexts& texts = TextsOf(f.s.ExerciseKind);
@@ -191,8 +194,7 @@ void ComposeScreen(TForm1& f) {
     default:
       break;
   }
-  for (Shape* s : {&f.sh_ENeu, &f.sh_EOpen, &f.sh_ESave, &f.sh_Eprinter, &f.sh_EEsc,
-                   &f.sh_EFertig})
+  for (Shape* s : {&f.sh_ENeu, &f.sh_EOpen, &f.sh_ESave, &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig})
     s->Hide();
   if (!PatternEmpty(f)) DrawPatternTemplate(f);
 }
@@ -268,8 +270,8 @@ void DrawPatternTemplate(TForm1& f) {
     name = c.ElidedText(name, labelLeft - 15 - x - c.TextWidth(label));
   }
   WriteText(f, x, g.CounterTop, label + name);
-  const bool templateInsidePaintGrid = f.s.ExerciseKind == ekContinue &&
-                                       f.s.AppMode != msChoose && f.s.AppMode != msDesign;
+  const bool templateInsidePaintGrid =
+      f.s.ExerciseKind == ekContinue && f.s.AppMode != msChoose && f.s.AppMode != msDesign;
   if (templateInsidePaintGrid) return;
   c.brush.style = BrushStyle::Solid;
   c.pen.style = PenStyle::Dot;

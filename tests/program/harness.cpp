@@ -47,7 +47,9 @@ QString ProgramHarness::ProgramFolder() const {
   if (options_.programSubfolder.isEmpty()) return dir_.path() + QLatin1Char('/');
   return dir_.path() + QLatin1Char('/') + options_.programSubfolder + QLatin1Char('/');
 }
-QString ProgramHarness::PatternFolder() const { return ProgramFolder() + QStringLiteral("Reihen/"); }
+QString ProgramHarness::PatternFolder() const {
+  return ProgramFolder() + QStringLiteral("Reihen/");
+}
 
 TForm1& ProgramHarness::Start() {
   FormEnvironment env;
@@ -123,8 +125,12 @@ void ProgramHarness::SelectInChooser(const QString& name) {
   ProcessEvents();
 }
 
-TColor ProgramHarness::WindowPixel(int x, int y) const { return form_->Form.Window().Pixel(x, y); }
-TColor ProgramHarness::BufferPixel(int x, int y) const { return form_->ScreenBuffer.Pixel(x, y); }
+TColor ProgramHarness::WindowPixel(int x, int y) const {
+  return form_->Form.Window().Pixel(x, y);
+}
+TColor ProgramHarness::BufferPixel(int x, int y) const {
+  return form_->ScreenBuffer.Pixel(x, y);
+}
 
 TPatternRecord PatternFromArt(const std::vector<std::string>& rows, int kind,
                               const std::vector<std::pair<char, TColor>>& legend) {

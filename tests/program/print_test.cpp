@@ -11,10 +11,10 @@ const TColor kRed = MakeColor(220, 30, 40);
 // Paints one cell's colour into the painting grid and prints from the given mode.
 void PrintFrom(ProgramHarness& h, TAppMode mode) {
   TForm1& f = h.Start();
-  f.s.Pattern = PatternFromArt({"r..........", "...........", "...........", "...........",
-                                "...........", "...........", "...........", "...........",
-                                "...........", "...........", "..........."},
-                               ekCopy, {{'r', kRed}});
+  f.s.Pattern = PatternFromArt(
+      {"r..........", "...........", "...........", "...........", "...........", "...........",
+       "...........", "...........", "...........", "...........", "..........."},
+      ekCopy, {{'r', kRed}});
   f.s.AppMode = mode;
   f.s.PatternName = QStringLiteral("haus.mcp");
   f.s.RightCount = 7;
