@@ -44,8 +44,10 @@ void Canvas::FillRect(const QRect& rect) {
   const QRect r = rect.intersected(image_.rect());
   if (r.isEmpty()) return;
   const QRgb rgb = ToRgb(brush.color);
+  uchar* bits = image_.bits();  // one detach check, not one a row
+  const qsizetype stride = image_.bytesPerLine();
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
     std::fill(line + r.left(), line + r.right() + 1, rgb);
   }
 }
@@ -164,12 +166,15 @@ void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {
   const QImage& from = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
                            ? src
                            : src.convertToFormat(QImage::Format_RGB32);
-  for (int row = 0; row < clipped.height(); ++row) {
-    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(clipped.top() + row)) + clipped.left();
-    const auto* fromLine =
-        reinterpret_cast<const QRgb*>(from.constScanLine(s.top() + row)) + s.left();
-    std::memcpy(to, fromLine, sizeof(QRgb) * static_cast<size_t>(clipped.width()));
-  }
+  // Row pointers from one detach check each, not one a row.
+  const qsizetype toStride = image_.bytesPerLine();
+  const qsizetype fromStride = from.bytesPerLine();
+  const auto pixel = static_cast<qsizetype>(sizeof(QRgb));
+  uchar* to = image_.bits() + clipped.top() * toStride + clipped.left() * pixel;
+  const uchar* fromBits = from.constBits() + s.top() * fromStride + s.left() * pixel;
+  const auto rowBytes = static_cast<std::size_t>(clipped.width() * pixel);
+  for (int row = 0; row < clipped.height(); ++row)
+    std::memcpy(to + row * toStride, fromBits + row * fromStride, rowBytes);
 }
 
 void Canvas::CopyRect(const QRect& dest, const Canvas& src, const QRect& source) {

@@ -231,8 +231,13 @@ void DrawPaintFrame(TForm1& f) {
   const TColor sheet = MakeColor(255, 236, 160);
   const TColor band = MakeColor(255, 216, 136);
   const TColor formColor = MakeColor(254, 247, 194);
+  // The sheet: filled only around the grid, whose cells cover its middle below anyway (on a
+  // large screen that middle is millions of pixels).
   c.brush.color = sheet;
-  c.Rectangle(L - 10, T - 30, R + 10, B + 10);
+  c.FillRect(QRect(QPoint(L - 10, T - 30), QPoint(R + 8, T - 1)));
+  c.FillRect(QRect(QPoint(L - 10, B), QPoint(R + 8, B + 8)));
+  c.FillRect(QRect(QPoint(L - 10, T), QPoint(L - 1, B - 1)));
+  c.FillRect(QRect(QPoint(R, T), QPoint(R + 8, B - 1)));
   c.brush.color = band;
   c.Rectangle(L + 10, T - 50, R + 10, T - 10);
   c.brush.color = sheet;
