@@ -21,6 +21,6 @@ cmake -S . -B build-check-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-check-fuzz -j "$jobs" --target fuzz_pattern
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
-./build-check-fuzz/fuzz_pattern -max_total_time="${ZIMBALU_FUZZ_SECONDS:-30}" \
+./build-check-fuzz/fuzz/fuzz_pattern -max_total_time="${ZIMBALU_FUZZ_SECONDS:-30}" \
   -artifact_prefix=build-check-fuzz/ "$corpus" fuzz/corpus
 echo "Fuzzer: no crash in ${ZIMBALU_FUZZ_SECONDS:-30} seconds."
