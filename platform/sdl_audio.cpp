@@ -18,6 +18,9 @@ constexpr int kEffectChannel = 0;
 }  // namespace
 
 SdlAudio::SdlAudio(const QString& sound_font) {
+  // SDL would otherwise turn SIGINT and SIGTERM into its own quit events, which nobody reads
+  // here: the program could then not be ended by the system (log-out, shut-down, kill).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   subsystem_started_ = SDL_Init(SDL_INIT_AUDIO) == 0;
   if (!subsystem_started_) return;
   device_open_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) == 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,17 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentlyIgnored) {
   audio.StopMusic();
   audio.PlayEffect(Built("wrong.wav"));
   EXPECT_EQ(SamplesWritten(), 0u);
+}
+
+// The audio layer leaves the termination signals alone: the system can still end the program
+// (log-out, shut-down) with SIGTERM or SIGINT.
+TEST_F(SdlAudioTest, LeavesTheTerminationSignalsToTheSystem) {
+  SdlAudio audio;
+  for (int signal : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+  }
 }
 
 // Switching the sound off stops the music at once; a wave sound already playing goes on.
