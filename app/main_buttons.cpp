@@ -5,6 +5,7 @@
 #include "exercise/exercise_steps.h"
 #include "exercise/solution.h"
 #include "pattern/chooser.h"
+#include "pattern/kind_step.h"
 #include "print/print_sheet.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
@@ -37,10 +38,7 @@ void CancelOrAgain(TForm1& f) {
     ComposeScreen(f);
     s.PaintColor = EmptyColor;
     ComputeSolution(f, s.ExerciseKind);
-    if (s.ExerciseKind == ekContinue) {
-      PrefillPaintGrid(f);
-      RedrawPaintGrid(f);
-    }
+    ShowMotifForContinue(f);
     f.CopyAllToWindow();
   }
   FormPaint(f);
@@ -67,10 +65,7 @@ void NextKind(TForm1& f) {
   ComputeSolution(f, s.ExerciseKind);
   ClearPaintGrid(f);
   ComposeScreen(f);
-  if (s.ExerciseKind == ekContinue) {
-    PrefillPaintGrid(f);
-    RedrawPaintGrid(f);
-  }
+  ShowMotifForContinue(f);
   f.CopyAllToWindow();
 }
 
@@ -90,7 +85,7 @@ void ShowOrHideSolution(TForm1& f) {
     caption = "Lösung zeigen";
   }
   const QRect captionPlace(g.HelpLeft, g.CaptionTop, 120, 20);
-  f.ScreenBuffer.CopyRect(captionPlace, f.BackgroundBitmap, captionPlace);
+  f.EraseFromBackground(captionPlace);
   f.CopyToWindow(captionPlace);
   WriteSmallText(f, g.HelpLeft, g.CaptionTop, QString::fromUtf8(caption));
   f.CopyToWindow(PaintGridRect(f));
@@ -104,7 +99,7 @@ void sh_EndeMouseUp(TForm1& f, Shape& sender) {
       ToggleSound(f);
       break;
     case 2:
-      for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+      HideKindFrames(f);
       OpenChooser(f);
       break;
     case 3:

@@ -125,6 +125,10 @@ void TForm1::RequestEnd() {
   if (quit_) QTimer::singleShot(0, quit_);
 }
 
+void TForm1::EraseFromBackground(const QRect& rect) {
+  ScreenBuffer.CopyRect(rect, BackgroundBitmap, rect);
+}
+
 void TForm1::CopyToWindow(const QRect& rect) {
   Form.CopyToWindow(ScreenBuffer, rect);
 }

@@ -86,6 +86,10 @@ class TForm1 {
   void RequestEnd();
   bool EndRequested() const { return s.EndRequested; }
 
+  // Erases a rectangle of the ScreenBuffer by copying it from the BackgroundBitmap.
+  void EraseFromBackground(const QRect& rect);
+  void EraseAllFromBackground() { EraseFromBackground(BackgroundBitmap.Image().rect()); }
+
   // Copies a rectangle of the ScreenBuffer to the same place of the window.
   void CopyToWindow(const QRect& rect);
   void CopyAllToWindow();

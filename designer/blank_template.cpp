@@ -7,7 +7,7 @@ void DrawBlankTemplate(TForm1& f) {
   RecomputeGrid(g);
   FitGridToHeight(g, false);
   const QRect leftHalf(0, 0, g.W / 2, g.H - 140);
-  f.ScreenBuffer.CopyRect(leftHalf, f.BackgroundBitmap, leftHalf);
+  f.EraseFromBackground(leftHalf);
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
   c.brush.color = EmptyColor;

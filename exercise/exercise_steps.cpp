@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "exercise/solution.h"
+#include "screen/composition.h"
 
 void ComputeSolution(TForm1& f, TExerciseKind kind) {
   f.s.PaintColor =
@@ -15,6 +16,12 @@ void ClearPaintGrid(TForm1& f) {
 
 void PrefillPaintGrid(TForm1& f) {
   PrefillPaintGrid(f.s.Pattern, f.s.Geo.ColCount, f.s.Geo.RowCount, f.s.PaintGrid);
+}
+
+void ShowMotifForContinue(TForm1& f) {
+  if (f.s.ExerciseKind != ekContinue) return;
+  PrefillPaintGrid(f);
+  RedrawPaintGrid(f);
 }
 
 bool IsPatternEmpty(const TForm1& f) {

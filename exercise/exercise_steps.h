@@ -13,6 +13,8 @@ void ComputeSolution(TForm1& f, TExerciseKind kind);
 void ClearPaintGrid(TForm1& f);
 void PrefillPaintGrid(TForm1& f);
 bool IsPatternEmpty(const TForm1& f);
+// For a continue exercise: the motif is pre-filled into the painting grid and the grid drawn.
+void ShowMotifForContinue(TForm1& f);
 
 QRect PaintColorSwatchRect(const TForm1& f);
 // Fills the swatch with PaintColor in the ScreenBuffer and, when asked, on the window.

@@ -51,7 +51,7 @@ void ShowChooser(TForm1& f) {
   f.sh_EEsc.Show();
   f.sh_EFertig.Show();
   const QRect buttonRow(0, g.H - 100, g.W, 80);
-  f.ScreenBuffer.CopyRect(buttonRow, f.BackgroundBitmap, buttonRow);
+  f.EraseFromBackground(buttonRow);
   DrawIcon(f, false, true, false, 10);
   DrawIcon(f, false, true, false, 11);
   WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
@@ -80,7 +80,7 @@ void ChooserDone(TForm1& f) {
   // the counters that stood on it.
   const TGeometry& g = s.Geo;
   const QRect rightHalf(g.W / 2, 0, g.W - g.W / 2, g.H - 135);
-  f.ScreenBuffer.CopyRect(rightHalf, f.BackgroundBitmap, rightHalf);
+  f.EraseFromBackground(rightHalf);
   DrawPaintFrame(f);
   if (!IsPatternEmpty(s.SavedPattern, s.SavedPattern.Columns, s.SavedPattern.Rows)) DrawCounters(f);
   DrawKindBar(f);
@@ -108,6 +108,6 @@ void ChooserCancel(TForm1& f) {
     RedrawPaintGrid(f);
   }
   f.FileListBox1.Hide();
-  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+  HideKindFrames(f);
   f.CopyAllToWindow();
 }

@@ -11,6 +11,10 @@ void HighlightKindFrame(TForm1& f) {
   if (IsValidKind(f.s.ExerciseKind)) f.KindFrame(f.s.ExerciseKind).SetPenStyle(PenStyle::Solid);
 }
 
+void HideKindFrames(TForm1& f) {
+  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+}
+
 void ShowSolutionInPaintGrid(TForm1& f) {
   AppState& s = f.s;
   for (int c = 0; c < s.Geo.ColCount; ++c)
@@ -35,20 +39,16 @@ void sh_aa1MouseUp(TForm1& f, Shape& sender) {
 
 void KindStepDone(TForm1& f) {
   AppState& s = f.s;
-  f.ScreenBuffer.CopyRect(f.BackgroundBitmap.Image().rect(), f.BackgroundBitmap,
-                          f.BackgroundBitmap.Image().rect());
+  f.EraseAllFromBackground();
   f.FileListBox1.Hide();
-  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+  HideKindFrames(f);
   s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
   s.AppMode = msPainting;
   ComposeScreen(f);
   s.PaintColor = EmptyColor;
   ClearPaintGrid(f);
   ComputeSolution(f, s.ExerciseKind);
-  if (s.ExerciseKind == ekContinue) {
-    PrefillPaintGrid(f);
-    RedrawPaintGrid(f);
-  }
+  ShowMotifForContinue(f);
   f.CopyAllToWindow();
 }
 
@@ -58,7 +58,7 @@ void RestartWithSavedPattern(TForm1& f) {
   s.Geo.ColCount = s.Pattern.Columns;
   s.Geo.RowCount = s.Pattern.Rows;
   s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
-  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
+  HideKindFrames(f);
   if (IsPatternEmpty(f)) {
     s.AppMode = msStart;
     ComposeScreen(f);
@@ -67,8 +67,7 @@ void RestartWithSavedPattern(TForm1& f) {
     f.CopyAllToWindow();
     return;
   }
-  f.ScreenBuffer.CopyRect(f.BackgroundBitmap.Image().rect(), f.BackgroundBitmap,
-                          f.BackgroundBitmap.Image().rect());
+  f.EraseAllFromBackground();
   s.AppMode = s.ExerciseFinished ? msDone : msPainting;
   ComposeScreen(f);
   ClearPaintGrid(f);

@@ -4,6 +4,7 @@
 class TForm1;
 class Shape;
 
+void HideKindFrames(TForm1& f);
 // Shows the red outline on the frame of the current kind only.
 void HighlightKindFrame(TForm1& f);
 // A kind frame was clicked: the kind becomes the frame's.

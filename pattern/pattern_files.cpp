@@ -35,10 +35,7 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
   s.UnsavedChanges = false;
   s.SavedPattern = p;
   s.ExerciseKind = kind;
-  if (kind == ekContinue) {
-    PrefillPaintGrid(f);
-    RedrawPaintGrid(f);
-  }
+  ShowMotifForContinue(f);
   ComputeSolution(f, kind);
 }
 
@@ -50,7 +47,7 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     ClearPattern(s.Pattern);
     if (from == LoadSource::Chooser) {
       const QRect area(0, 0, g.W / 2, g.H - 150);
-      f.ScreenBuffer.CopyRect(area, f.BackgroundBitmap, area);
+      f.EraseFromBackground(area);
     }
     DrawPatternTemplate(f);
     f.CopyAllToWindow();
@@ -83,7 +80,7 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   s.PatternName = PatternNameOf(path);
 
   const QRect area(0, 0, g.W / 2, g.H - 130);
-  f.ScreenBuffer.CopyRect(area, f.BackgroundBitmap, area);
+  f.EraseFromBackground(area);
   DrawPatternTemplate(f);
   if (from == LoadSource::Chooser) {
     f.CopyToWindow(QRect(0, 0, g.W, g.H - 130));

@@ -25,7 +25,7 @@ void FormPaint(TForm1& f) {
 void ShowStatus(TForm1& f, const QString& text) {
   const TGeometry& g = f.s.Geo;
   const QRect band(130, g.H - 135, g.W - 130, 25);
-  f.ScreenBuffer.CopyRect(band, f.BackgroundBitmap, band);
+  f.EraseFromBackground(band);
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Clear;
   c.font.name = QStringLiteral("Arial");

@@ -166,8 +166,7 @@ void ComposeScreen(TForm1& f) {
   f.sh_wFarben.Hide();
   f.sh_Vorlage.cursor = Qt::PointingHandCursor;
   f.s.PipetteArmed = false;
-  f.ScreenBuffer.CopyRect(f.BackgroundBitmap.Image().rect(), f.BackgroundBitmap,
-                          f.BackgroundBitmap.Image().rect());
+  f.EraseAllFromBackground();
   DrawIcon(f, false, true, true, f.s.SoundOn ? 14 : 15);
   if (f.s.SolutionShown) {
     // A repaint while the solution is shown brings back the child's painting and nothing more;
