@@ -1,6 +1,9 @@
 // Program entry: the single-instance guard, the main form, the message loop.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 #include <cstdio>
 
@@ -24,6 +27,11 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
+  // Every word of the standard dialogs in German: Qt's own translation of its dialogs.
+  QTranslator germanDialogs;
+  if (germanDialogs.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&germanDialogs);
 
   SingleInstance guard;
   if (!guard.Acquire()) {

@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/sound.h"
+#include "designer/design_screen.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/solution.h"
 #include "pattern/chooser.h"
@@ -109,7 +110,7 @@ void sh_EndeMouseUp(TForm1& f, Shape& sender) {
       PrintSheet(f);
       break;
     case 5:
-      // The designer is not part of this build yet.
+      EnterDesigner(f);
       break;
     case 6:
       EndProgram(f);

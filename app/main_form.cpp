@@ -7,6 +7,8 @@
 #include "app/startup.h"
 #include "designer/blank_template.h"
 #include "designer/designer_buttons.h"
+#include "designer/repeat_screen.h"
+#include "exercise/paint_box.h"
 #include "exercise/painting.h"
 #include "pattern/chooser.h"
 #include "pattern/kind_step.h"
@@ -110,12 +112,22 @@ void TForm1::WireEvents() {
   sh_Vorlage.onMouseDown = [this](Shape&, MouseButton b, int x, int y) {
     sh_VorlageMouseDown(*this, b, x, y);
   };
+  sh_Vorlage.onMouseMove = [this](Shape&, MouseButton, int x, int y) {
+    sh_VorlageMouseMove(*this, x, y);
+  };
   sh_Vorlage.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_VorlageMouseUp(*this); };
+  sh_malkasten.onMouseUp = [this](Shape&, MouseButton, int x, int y) {
+    sh_malkastenMouseUp(*this, x, y);
+  };
+  sh_LFarbe.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_LFarbeMouseUp(*this); };
+  sh_wFarben.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_wFarbenMouseUp(*this); };
+  sh_pipette.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_pipetteMouseUp(*this); };
 
   Timer1.onTick = [this] { Timer1Timer(*this); };
   FileListBox1.onChange = [this] { PreviewSelectedPattern(*this); };
   FileListBox1.onDoubleClick = [this] { sh_EFertigMouseUp(*this, sh_EFertig); };
   sb_Cols.onChange = [this] { sb_ColsChange(*this); };
+  sb_wdh.onChange = [this] { sb_wdhChange(*this); };
   Form.onFormPaint = [this] { FormPaint(*this); };
 }
 

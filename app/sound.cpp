@@ -16,6 +16,11 @@ void PlayEffect(TForm1& f) {
   f.audio.PlayEffect(f.s.PicturesFolder + QStringLiteral("wrong.wav"));
 }
 
+void PlayBeep(TForm1& f) {
+  if (!f.s.SoundOn) return;
+  f.audio.PlayEffect(f.s.PicturesFolder + QStringLiteral("beep.wav"));
+}
+
 void ToggleSound(TForm1& f) {
   f.s.SoundOn = !f.s.SoundOn;
   if (f.s.SoundOn) {

@@ -8,6 +8,21 @@
 #include "screen/icons.h"
 #include "screen/layout.h"
 
+namespace {
+
+// The designer's file types. Each entry's description names exactly the extension it filters.
+const char* const kOpenFilter =
+    "Alle Zimbalu-Dateien (*.mcp, msp, mwt, m18, m09, m27)|*.mcp; *.msp; *.mwt; *.m18;*.m09;*.m27;"
+    "|Muster kopieren (*.mcp)|*.mcp|Muster spiegeln (*.msp)|*.msp|Muster weitermalen (*.mwt)|*.mwt"
+    "|Muster auf den Kopf stellen (*.m18)|*.m18|Muster rechts drehen (*.m09)|*.m09"
+    "|Muster links drehen (*.m27)|*.m27|Alle Dateien (*.*)|*.*";
+const char* const kSaveFilter =
+    "Alle Dateien (*.*)|*.*|Muster kopieren (*.mcp)|*.mcp|Muster spiegeln (*.msp)|*.msp"
+    "|Muster weiter malen (*.mwt)|*.mwt|Muster auf den Kopf stellen (*.m18)|*.m18"
+    "|Muster rechts drehen (*.m09)|*.m09|Muster links drehen (*.m27)|*.m27";
+
+}  // namespace
+
 void FormCreate(TForm1& f) {
   AppState& s = f.s;
   s.AppMode = msStart;
@@ -24,6 +39,9 @@ void FormCreate(TForm1& f) {
   ClearGrid(s.PaintGrid);
   f.SaveDialog1.initialDir = s.PatternFolder;
   f.OpenDialog1.initialDir = s.PatternFolder;
+  f.OpenDialog1.filter = QString::fromUtf8(kOpenFilter);
+  f.SaveDialog1.filter = QString::fromUtf8(kSaveFilter);
+  f.SaveDialog1.defaultExt = QStringLiteral("mcp");
   PlayMusic(f, QStringLiteral("start.mid"));
   PlaceStartupShapes(f);
   if (!f.EndRequested() && !LoadPictures(f)) f.RequestEnd();

@@ -1,6 +1,7 @@
 #include "designer/blank_template.h"
 
 #include "app/main_form.h"
+#include "screen/screens.h"
 
 void DrawBlankTemplate(TForm1& f) {
   TGeometry& g = f.s.Geo;
@@ -27,5 +28,9 @@ void sb_ColsChange(TForm1& f) {
   g.ColCount = static_cast<std::uint8_t>(position);
   g.RowCount = static_cast<std::uint8_t>(position);
   DrawBlankTemplate(f);
+  // In the designer the drawing stays visible at the new size: every cell a later write stores
+  // inside the grid is one the user sees. Cells outside it are kept and come back when the grid
+  // grows again.
+  if (f.s.AppMode == msDesign) DrawPatternTemplate(f);
   f.CopyToWindow(QRect(0, 0, g.W / 2, g.H - 140));
 }

@@ -33,6 +33,9 @@ QRect PaintColorSwatchRect(const TForm1& f) {
 }
 
 void FillPaintColorSwatch(TForm1& f, bool toWindow) {
+  // The swatch belongs to the exercise screens; in the designer its place holds other things,
+  // and the designer shows the colour in its own box.
+  if (f.s.AppMode >= msDesign) return;
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
   c.brush.color = f.s.PaintColor;

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/sound.h"
 #include "designer/designer_buttons.h"
+#include "designer/template_drawing.h"
 #include "exercise/counters.h"
 #include "exercise/drag_path.h"
 #include "exercise/exercise_steps.h"
@@ -166,15 +167,24 @@ void Timer1Timer(TForm1& f) {
   f.CopyToWindow(TimeCountStrip(f));
 }
 
-void sh_VorlageMouseDown(TForm1& f, MouseButton, int X, int Y) {
+void sh_VorlageMouseDown(TForm1& f, MouseButton button, int X, int Y) {
   AppState& s = f.s;
-  if (s.AppMode >= msDesign) return;
+  if (s.AppMode >= msDesign) {
+    DesignerTemplateDown(f, button, X, Y);
+    return;
+  }
   if (!InsideGrid(s.Geo, X, Y)) return;
   const TColor cell = s.Pattern.Cells[CellIndex(X / s.Geo.CellW, Y / s.Geo.CellH)];
   s.PaintColor = cell == 0 ? EmptyColor : cell;
   FillPaintColorSwatch(f, true);
 }
 
+void sh_VorlageMouseMove(TForm1& f, int X, int Y) {
+  if (f.s.AppMode >= msDesign) DesignerTemplateMove(f, X, Y);
+}
+
 void sh_VorlageMouseUp(TForm1& f) {
+  f.s.DragPainting = false;
+  f.s.LastDragPoint.reset();
   if (f.s.AppMode == msChoose) sh_EFertigMouseUp(f, f.sh_EFertig);
 }

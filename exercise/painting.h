@@ -14,6 +14,7 @@ void Timer1Timer(TForm1& f);
 bool IsExerciseComplete(TForm1& f);
 
 void sh_VorlageMouseDown(TForm1& f, MouseButton button, int X, int Y);
+void sh_VorlageMouseMove(TForm1& f, int X, int Y);
 void sh_VorlageMouseUp(TForm1& f);
 
 // The completion line of the status band.

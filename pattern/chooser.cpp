@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "exercise/counters.h"
 #include "exercise/exercise_steps.h"
+#include "exercise/paint_box.h"
 #include "exercise/solution.h"
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
@@ -36,8 +37,7 @@ void OpenChooser(TForm1& f) {
 
 void ShowChooser(TForm1& f) {
   const TGeometry& g = f.s.Geo;
-  f.sh_pipette.Hide();
-  f.sh_wFarben.Hide();
+  HidePaintBox(f);
   f.sh_Vorlage.cursor = Qt::PointingHandCursor;
   f.s.PipetteArmed = false;
   f.sb_wdh.Hide();

@@ -2,6 +2,7 @@
 
 #include "app/main_buttons.h"
 #include "app/main_form.h"
+#include "designer/design_screen.h"
 #include "exercise/exercise_steps.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
@@ -34,8 +35,24 @@ void sh_aa1MouseUp(TForm1& f, Shape& sender) {
     ComputeSolution(f, kind);
     ShowSolutionInPaintGrid(f);
     f.CopyAllToWindow();
+  } else if (s.AppMode == msDesign) {
+    DesignKindChanged(f);
   }
 }
+
+namespace {
+
+// The template's shape covers the template again; the designer may have left it at the size of
+// another grid.
+void PlaceTemplateShape(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  if (f.s.ExerciseKind == ekContinue)
+    f.sh_Vorlage.SetLeft(g.TemplateLeft);
+  else
+    f.sh_Vorlage.SetBounds(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
+}
+
+}  // namespace
 
 void KindStepDone(TForm1& f) {
   AppState& s = f.s;
@@ -74,6 +91,6 @@ void RestartWithSavedPattern(TForm1& f) {
   ComputeSolution(f, s.ExerciseKind);
   if (s.ExerciseKind == ekContinue) PrefillPaintGrid(f);
   RedrawPaintGrid(f);
-  f.sh_Vorlage.SetLeft(s.Geo.TemplateLeft);
+  PlaceTemplateShape(f);
   f.CopyAllToWindow();
 }

@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "designer/blank_template.h"
+#include "designer/design_screen.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/solution.h"
 #include "pattern/pattern_storage.h"
@@ -35,7 +36,8 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
   s.UnsavedChanges = false;
   s.SavedPattern = p;
   s.ExerciseKind = kind;
-  ShowMotifForContinue(f);
+  // The designer shows no painting grid to pre-fill; its screens stay as they are.
+  if (s.AppMode < msDesign) ShowMotifForContinue(f);
   ComputeSolution(f, kind);
 }
 
@@ -81,6 +83,7 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
 
   const QRect area(0, 0, g.W / 2, g.H - 130);
   f.EraseFromBackground(area);
+  if (s.AppMode == msDesign) ShowDesignScreen(f);
   DrawPatternTemplate(f);
   if (from == LoadSource::Chooser) {
     f.CopyToWindow(QRect(0, 0, g.W, g.H - 130));

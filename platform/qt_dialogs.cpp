@@ -2,6 +2,9 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,12 +48,29 @@ QString ToLines(QString text) {
   return text;
 }
 
+// The standard dialogs come up in a size and a type a teacher reads at a glance, on a small
+// screen as on a large one: the text grows with the screen, and the dialog takes a good part of
+// it without ever running off it.
+void FitToScreen(QDialog& dialog, QWidget* parent) {
+  const QRect screen = parent && parent->screen() ? parent->screen()->geometry()
+                                                  : QGuiApplication::primaryScreen()->geometry();
+  QFont font = dialog.font();
+  font.setPixelSize(std::clamp(screen.height() / 45, 15, 22));
+  dialog.setFont(font);
+  const int width = std::min(screen.width() - 40, std::max(640, screen.width() * 3 / 5));
+  const int height = std::min(screen.height() - 40, std::max(440, screen.height() * 3 / 5));
+  dialog.resize(width, height);
+}
+
 bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
+  FitToScreen(dialog, parent);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The descriptions name their extensions already.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   const QStringList filters = ToQtFilters(state.filter);
   dialog.setNameFilters(filters);
   if (state.filterIndex >= 1 && state.filterIndex <= filters.size())
@@ -111,8 +131,12 @@ bool QtDialogs::SaveFile(FileDialogState& state) {
 }
 
 bool QtDialogs::ChooseColor(TColor& color) {
-  const QColor chosen = QColorDialog::getColor(ToQColor(color), parent_);
-  if (!chosen.isValid()) return false;
-  color = FromQColor(chosen);
+  QColorDialog dialog(ToQColor(color), parent_);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  FitToScreen(dialog, parent_);
+  // The colour dialog lays itself out: it only needs the larger type, not a forced size.
+  dialog.adjustSize();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  color = FromQColor(dialog.selectedColor());
   return true;
 }

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "app/sound.h"
 #include "exercise/counters.h"
+#include "exercise/paint_box.h"
 #include "exercise/solution.h"
 #include "pattern/kind_step.h"
 #include "screen/composition.h"
@@ -86,7 +87,6 @@ void ComposeStart(TForm1& f) {
     WriteText(f, g.W / 4 - 160, 120, U(AuthorCredit));
   } else {
     f.sh_Vorlage.Show();
-    f.sh_malkasten.Hide();
     DrawIcon(f, true, true, false, 25);
   }
   ShowStatus(f, U("Klicke auf ÖFFNEN und wähle ein Muster!"));
@@ -162,8 +162,8 @@ void ComposeScreen(TForm1& f) {
   TGeometry& g = f.s.Geo;
   f.sb_Cols.Hide();
   f.sb_wdh.Hide();
-  f.sh_pipette.Hide();
-  f.sh_wFarben.Hide();
+  // Outside the designer the paint box is not drawn; its shapes would lie over the painting grid.
+  HidePaintBox(f);
   f.sh_Vorlage.cursor = Qt::PointingHandCursor;
   f.s.PipetteArmed = false;
   f.EraseAllFromBackground();

@@ -1,5 +1,5 @@
 // Writes the program's music and wave sound into the folder named on the command line:
-// "start.mid", "geschafft.mid" and "wrong.wav".
+// "start.mid", "geschafft.mid", "wrong.wav" and "beep.wav".
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +8,7 @@
 #include "midi_file.h"
 #include "tunes.h"
 #include "wave_file.h"
+#include "beep_sound.h"
 #include "wrong_sound.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   const bool ok =
       WriteFile(folder / "start.mid", EncodeMidiFile(StartTune())) &&
       WriteFile(folder / "geschafft.mid", EncodeMidiFile(SuccessFanfare())) &&
-      WriteFile(folder / "wrong.wav", EncodeWaveFile(WrongSound(kSampleRate), kSampleRate));
+      WriteFile(folder / "wrong.wav", EncodeWaveFile(WrongSound(kSampleRate), kSampleRate)) &&
+      WriteFile(folder / "beep.wav", EncodeWaveFile(BeepSound(kSampleRate), kSampleRate));
   return ok ? 0 : 1;
 }

@@ -1,0 +1,96 @@
+#include "designer/design_screen.h"
+
+#include "app/main_form.h"
+#include "designer/blank_template.h"
+#include "exercise/paint_box.h"
+#include "exercise/solution.h"
+#include "screen/composition.h"
+#include "screen/icons.h"
+#include "screen/screens.h"
+
+namespace {
+
+void ShowDesignButtons(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  for (Shape* s : {&f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help,
+                   &f.sh_Ende})
+    s->Hide();
+  for (Shape* s : {&f.sh_ENeu, &f.sh_ESave, &f.sh_EOpen, &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig})
+    s->Show();
+  for (int id : {6, 7, 8, 10, 11, 12}) DrawIcon(f, false, true, false, id);
+  WriteSmallText(f, g.NewLeft + 15, g.CaptionTop, QStringLiteral("Neu"));
+  WriteSmallText(f, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
+  WriteSmallText(f, g.DesignOpenLeft + 5, g.CaptionTop, QString::fromUtf8("Öffnen"));
+  WriteSmallText(f, g.DesignPrintLeft, g.CaptionTop, QStringLiteral("Drucken"));
+  WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
+  WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
+}
+
+}  // namespace
+
+void EnterDesigner(TForm1& f) {
+  AppState& s = f.s;
+  s.SavedPattern = s.Pattern;
+  f.EraseAllFromBackground();
+  if (s.ExerciseKind == ekContinue) {
+    s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
+    s.Pattern.Columns = s.Geo.ColCount;
+  }
+  ClearPattern(s.Pattern);
+  s.PatternName.clear();
+  DrawPatternTemplate(f);
+  s.AppMode = msDesign;
+  ShowDesignScreen(f);
+  s.UnsavedChanges = false;
+  f.CopyAllToWindow();
+  f.SaveDialog1.fileName.clear();
+}
+
+void ShowDesignScreen(TForm1& f) {
+  f.sh_pipette.Hide();
+  f.sh_wFarben.Hide();
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  f.s.PipetteArmed = false;
+  f.sb_wdh.Hide();
+  f.sh_AArt.Hide();
+  f.sh_SGemalt.Hide();
+  f.sh_Vorlage.Show();
+  ShowDesignButtons(f);
+  DrawBlankTemplate(f);
+  ShowDesignColumn(f);
+}
+
+void ShowDesignColumn(TForm1& f) {
+  TGeometry& g = f.s.Geo;
+  // The bar is brought to the grid's count first, so that a count it changes is the one the
+  // column below is laid out for.
+  f.sb_Cols.SetPosition(g.ColCount);
+  f.EraseFromBackground(QRect(g.W / 2, 0, g.W / 2, g.H - 100));
+  g.PaintBoxLeft = g.W / 2 + (g.W / 2 - g.PaintBoxWidth) / 2;
+  const int B = g.GridTop + g.RowCount * g.CellH;
+  DrawKindPanel(f);
+  WriteText(f, g.PaintBoxLeft, B - 120, QStringLiteral("3. Festlegen, wie das Muster zu malen ist!"));
+  g.PaintBoxTop = B - 280;
+  DrawPaintBox(f);
+  WriteText(f, g.PaintBoxLeft, B - 310, QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen"));
+  f.sb_Cols.SetBounds(g.PaintBoxLeft + 25, B - 365, g.PaintBoxWidth - 25, 17);
+  f.sb_Cols.Show();
+  WriteText(f, g.PaintBoxLeft, B - 390, QStringLiteral("1. Zahl der Zeilen und Spalten einstellen"));
+  WriteText(f, g.PaintBoxLeft, B - 440, QStringLiteral("Entwirf mit der Maus ein Muster."));
+}
+
+void DesignKindChanged(TForm1& f) {
+  AppState& s = f.s;
+  QString& name = f.SaveDialog1.fileName;
+  if (!name.isEmpty()) {
+    const qsizetype nameStart = name.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= nameStart) name.truncate(dot);
+    f.SaveDialog1.filterIndex = s.Pattern.Kind + 1;
+  }
+  // The kind is part of what a write stores: a change of it alone is a change to save.
+  s.UnsavedChanges = true;
+  ShowDesignColumn(f);
+  const TGeometry& g = s.Geo;
+  f.CopyToWindow(QRect(g.W / 2, 0, g.W / 2, g.H - 100));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The design screen: the blank template on the left; on the right the size bar, the paint box
+// and the kind panel, all standing level with the template's lower edge.
+class TForm1;
+
+// The design button: the current pattern is kept to return to, the designer starts with an
+// empty grid of the same size and kind.
+void EnterDesigner(TForm1& f);
+// Composes the design screen into the ScreenBuffer; the caller copies it to the window.
+void ShowDesignScreen(TForm1& f);
+// Composes the right-hand column again: size bar, paint box, kind panel and their texts.
+void ShowDesignColumn(TForm1& f);
+// A kind frame was clicked in the designer: the remembered file name loses its extension, so
+// the next write gives it the new kind's, and the column shows the new highlight.
+void DesignKindChanged(TForm1& f);

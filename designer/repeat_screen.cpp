@@ -1,0 +1,70 @@
+#include "designer/repeat_screen.h"
+
+#include "app/main_form.h"
+#include "exercise/exercise_steps.h"
+#include "exercise/solution.h"
+#include "pattern/kind_step.h"
+#include "screen/composition.h"
+#include "screen/icons.h"
+#include "screen/screens.h"
+
+namespace {
+
+void WriteRepeatLine(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  WriteText(f, g.TemplateLeft, g.H - 130,
+            QStringLiteral("Das Muster wiederholen ab Spalte: ") +
+                QString::number(f.s.Pattern.RepeatWidth + 1) + QStringLiteral("  "));
+}
+
+// The whole solution becomes the painting, so the grid shows the continued pattern.
+void PreviewContinuation(TForm1& f) {
+  ComputeSolution(f, ekContinue);
+  f.s.PaintGrid = f.s.SolutionGrid;
+  RedrawPaintGrid(f);
+}
+
+}  // namespace
+
+void ShowRepeatScreen(TForm1& f) {
+  AppState& s = f.s;
+  TGeometry& g = s.Geo;
+  for (Shape* shape : {&f.sh_pipette, &f.sh_wFarben, &f.sh_malkasten, &f.sh_LFarbe}) shape->Hide();
+  HideKindFrames(f);
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  s.PipetteArmed = false;
+  for (Shape* shape : {&f.sh_AArt, &f.sh_SGemalt, &f.sh_Sound, &f.sh_Open, &f.sh_Delete,
+                       &f.sh_Printer, &f.sh_design, &f.sh_help, &f.sh_Ende, &f.sh_ENeu, &f.sh_EOpen,
+                       &f.sh_Eprinter})
+    shape->Hide();
+  for (Shape* shape : {&f.sh_ESave, &f.sh_EEsc, &f.sh_EFertig}) shape->Show();
+
+  f.EraseAllFromBackground();
+  for (int id : {7, 10, 11}) DrawIcon(f, false, true, false, id);
+  WriteSmallText(f, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
+  WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
+  WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
+  DrawPaintArea(f);
+
+  s.Pattern.RepeatWidth = FindRepeatWidth(s.Pattern, g.ColCount, g.RowCount);
+  WriteRepeatLine(f);
+  PreviewContinuation(f);
+
+  f.sb_wdh.SetBounds(376, g.H - 130, 289, 25);
+  f.sb_wdh.SetMax(g.ColCount / 2);
+  f.sb_wdh.SetPosition(s.Pattern.RepeatWidth);
+  // The bar may already have stood where the width was brought to; the width then still has
+  // to be the one the bar shows, or a file would store a width that cannot be chosen.
+  if (s.Pattern.RepeatWidth != f.sb_wdh.Position()) sb_wdhChange(f);
+  f.sb_wdh.Show();
+}
+
+void sb_wdhChange(TForm1& f) {
+  AppState& s = f.s;
+  const TGeometry& g = s.Geo;
+  s.Pattern.RepeatWidth = static_cast<std::uint8_t>(f.sb_wdh.Position());
+  PreviewContinuation(f);
+  f.EraseFromBackground(QRect(0, g.H - 130, g.W, 30));
+  WriteRepeatLine(f);
+  f.CopyToWindow(QRect(0, g.GridTop, g.W, g.H - 110));
+}

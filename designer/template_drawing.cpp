@@ -1,0 +1,63 @@
+#include "designer/template_drawing.h"
+
+#include "app/main_form.h"
+#include "exercise/drag_path.h"
+#include "exercise/paint_box.h"
+
+namespace {
+
+bool InsideTemplate(const TForm1& f, int X, int Y) {
+  return X > 0 && Y >= 0 && X < f.sh_Vorlage.Width() && Y < f.sh_Vorlage.Height();
+}
+
+// Paints one cell: only its own rectangle is drawn and copied to the window.
+void PaintCell(TForm1& f, int c, int r) {
+  AppState& s = f.s;
+  const TGeometry& g = s.Geo;
+  Canvas& buffer = f.ScreenBuffer;
+  buffer.brush.style = BrushStyle::Solid;
+  buffer.brush.color = s.PaintColor;
+  const int x = g.TemplateLeft + c * g.CellW, y = g.GridTop + r * g.CellH;
+  buffer.Rectangle(x, y, x + g.CellW, y + g.CellH);
+  f.CopyToWindow(QRect(x, y, g.CellW, g.CellH));
+  s.Pattern.Cells[CellIndex(c, r)] = s.PaintColor;
+}
+
+}  // namespace
+
+void DesignerTemplateDown(TForm1& f, MouseButton button, int X, int Y) {
+  AppState& s = f.s;
+  if (!InsideTemplate(f, X, Y)) return;
+  const int c = X / s.Geo.CellW;
+  const int r = Y / s.Geo.CellH;
+  if (c >= s.Geo.ColCount || r >= s.Geo.RowCount) return;
+  if (s.PipetteArmed || button == MouseButton::Right) {
+    s.PaintColor = s.Pattern.Cells[CellIndex(c, r)];
+    f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+    s.PipetteArmed = false;
+    ShowCurrentColor(f);
+    return;
+  }
+  PaintCell(f, c, r);
+  s.DragPainting = true;
+  s.UnsavedChanges = true;
+  s.LastDragPoint = std::make_pair(X, Y);
+}
+
+void DesignerTemplateMove(TForm1& f, int X, int Y) {
+  AppState& s = f.s;
+  if (!s.DragPainting) return;
+  // The window system merges quick moves: every cell on the straight way from the last point is
+  // painted, in order, so a fast stroke leaves no gaps. Points outside the grid paint nothing.
+  const auto [x0, y0] = s.LastDragPoint.value_or(std::make_pair(X, Y));
+  const auto cells = CellsCrossed(x0, y0, X, Y, s.Geo.CellW, s.Geo.CellH);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const bool last = i + 1 == cells.size();
+    const auto [c, r] = cells[i];
+    DesignerTemplateDown(f, MouseButton::Left, last ? X : c * s.Geo.CellW + s.Geo.CellW / 2,
+                         last ? Y : r * s.Geo.CellH + s.Geo.CellH / 2);
+  }
+  // The pointer's own cell is painted again on every move, even when it did not change.
+  if (cells.empty()) DesignerTemplateDown(f, MouseButton::Left, X, Y);
+  s.LastDragPoint = std::make_pair(X, Y);
+}

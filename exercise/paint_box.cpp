@@ -1,0 +1,105 @@
+#include "exercise/paint_box.h"
+
+#include "app/main_form.h"
+#include "exercise/palette.h"
+#include "screen/icons.h"
+
+namespace {
+
+constexpr int kPipetteIcon = 39;
+constexpr int kColorIcon = 3;
+
+// M, the paint box's middle, and B, its lower edge: everything below the swatches hangs off them.
+int Middle(const TGeometry& g) {
+  return g.PaintBoxLeft + g.PaintBoxWidth / 2;
+}
+int Bottom(const TGeometry& g) {
+  return g.PaintBoxTop + g.PaintBoxHeight;
+}
+
+}  // namespace
+
+QRect CurrentColorBoxRect(const TForm1& f) {
+  const TGeometry& g = f.s.Geo;
+  return QRect(QPoint(Middle(g) - 65, Bottom(g) + 15), QPoint(Middle(g) - 25, Bottom(g) + 55));
+}
+
+void DrawPaintBox(TForm1& f) {
+  if (f.s.AppMode == msDesignRepeat) return;
+  TGeometry& g = f.s.Geo;
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Solid;
+  c.pen.style = PenStyle::Clear;
+  const TPalette palette = PaletteColors();
+  for (int i = 0; i < SwatchRows; ++i)
+    for (int k = 0; k < SwatchColumns; ++k) {
+      c.brush.color = palette[static_cast<std::size_t>(1 + SwatchColumns * i + k)];
+      const int x = g.PaintBoxLeft + SwatchSize * k, y = g.PaintBoxTop + SwatchSize * i;
+      c.Rectangle(x, y, x + SwatchSize + 1, y + SwatchSize + 1);
+    }
+  const int M = Middle(g), B = Bottom(g);
+  c.brush.color = f.s.PaintColor;
+  c.Rectangle(M - 65, B + 15, M - 25, B + 55);
+  c.brush.color = EmptyColor;
+  c.Rectangle(M - 15, B + 15, M + 25, B + 55);
+
+  g.ColorIconLeft = M + 45;
+  g.ColorIconTop = B + 15;
+  DrawIcon(f, false, true, false, kColorIcon);
+  g.PipetteIconLeft = M - 135;
+  g.PipetteIconTop = B + 15;
+  DrawIcon(f, false, true, false, kPipetteIcon);
+
+  c.pen = Pen{MakeColor(255, 0, 0), 1, PenStyle::Solid};
+  c.MoveTo(M - 15, B + 15);
+  c.LineTo(M + 25, B + 55);
+  c.MoveTo(M + 25, B + 15);
+  c.LineTo(M - 15, B + 55);
+
+  f.sh_malkasten.SetBounds(g.PaintBoxLeft, g.PaintBoxTop, g.PaintBoxWidth, g.PaintBoxHeight);
+  f.sh_LFarbe.SetBounds(M - 15, B + 15, 40, 40);
+  f.sh_wFarben.SetBounds(g.ColorIconLeft, g.ColorIconTop, 62, 50);
+  f.sh_pipette.SetBounds(g.PipetteIconLeft, g.PipetteIconTop, 60, 50);
+  for (Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette}) shape->Show();
+  c.pen.style = PenStyle::Clear;
+}
+
+void HidePaintBox(TForm1& f) {
+  for (Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette}) shape->Hide();
+}
+
+void ShowCurrentColor(TForm1& f) {
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Solid;
+  c.brush.color = f.s.PaintColor;
+  const Pen pen = c.pen;
+  c.pen.style = PenStyle::Clear;
+  const QRect box = CurrentColorBoxRect(f);
+  c.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+  c.pen = pen;
+  f.CopyToWindow(box);
+}
+
+void sh_malkastenMouseUp(TForm1& f, int X, int Y) {
+  f.s.PaintColor = PaletteColors()[static_cast<std::size_t>(PaletteIndexAt(X, Y))];
+  ShowCurrentColor(f);
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+}
+
+void sh_LFarbeMouseUp(TForm1& f) {
+  f.s.PaintColor = EmptyColor;
+  ShowCurrentColor(f);
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+}
+
+void sh_wFarbenMouseUp(TForm1& f) {
+  TColor chosen = f.s.PaintColor;
+  if (!f.dialogs.ChooseColor(chosen)) return;
+  f.s.PaintColor = chosen;
+  ShowCurrentColor(f);
+}
+
+void sh_pipetteMouseUp(TForm1& f) {
+  f.s.PipetteArmed = true;
+  f.sh_Vorlage.cursor = Qt::WhatsThisCursor;
+}
