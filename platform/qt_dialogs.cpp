@@ -71,6 +71,9 @@ bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptM
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The descriptions name their extensions already.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  // Names alone: the detail columns of sizes and dates do not grow with the larger type and
+  // would show little but cut-off text.
+  dialog.setViewMode(QFileDialog::List);
   const QStringList filters = ToQtFilters(state.filter);
   dialog.setNameFilters(filters);
   if (state.filterIndex >= 1 && state.filterIndex <= filters.size())
