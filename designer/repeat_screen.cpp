@@ -1,5 +1,7 @@
 #include "designer/repeat_screen.h"
 
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/solution.h"
@@ -10,11 +12,12 @@
 
 namespace {
 
+const QString kRepeatLine = QStringLiteral("Das Muster wiederholen ab Spalte: ");
+
 void WriteRepeatLine(TForm1& f) {
   const TGeometry& g = f.s.Geo;
   WriteText(f, g.TemplateLeft, g.H - 130,
-            QStringLiteral("Das Muster wiederholen ab Spalte: ") +
-                QString::number(f.s.Pattern.RepeatWidth + 1) + QStringLiteral("  "));
+            kRepeatLine + QString::number(f.s.Pattern.RepeatWidth + 1) + QStringLiteral("  "));
 }
 
 // The whole solution becomes the painting, so the grid shows the continued pattern.
@@ -22,6 +25,17 @@ void PreviewContinuation(TForm1& f) {
   ComputeSolution(f, ekContinue);
   f.s.PaintGrid = f.s.SolutionGrid;
   RedrawPaintGrid(f);
+}
+
+// The bar stands at x 376, right of the line as it runs on an 800-pixel screen. On a wider screen
+// the grid, and the line with it, begins further right: the bar then moves along so that it
+// never covers the line's end.
+int RepeatBarLeft(TForm1& f) {
+  Canvas& c = f.ScreenBuffer;
+  c.font.name = QStringLiteral("Arial");
+  c.font.points = 14;
+  const QString widest = kRepeatLine + QString::number(f.s.Geo.ColCount / 2 + 1);
+  return std::max(376, f.s.Geo.TemplateLeft + c.TextWidth(widest) + 2);
 }
 
 }  // namespace
@@ -50,7 +64,7 @@ void ShowRepeatScreen(TForm1& f) {
   WriteRepeatLine(f);
   PreviewContinuation(f);
 
-  f.sb_wdh.SetBounds(376, g.H - 130, 289, 25);
+  f.sb_wdh.SetBounds(RepeatBarLeft(f), g.H - 130, 289, 25);
   f.sb_wdh.SetMax(g.ColCount / 2);
   f.sb_wdh.SetPosition(s.Pattern.RepeatWidth);
   // The bar may already have stood where the width was brought to; the width then still has

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the start, painting and done screens at 800x600 and 1920x1080 into
+# Renders the start, painting, done, design and repeat screens at 800x600 and 1920x1080 into
 # docs/screenshots/*.png: installs what is missing, builds the program (Release) and uses it on
 # a private virtual screen through real clicks, as the end-to-end tests do.
 set -euo pipefail

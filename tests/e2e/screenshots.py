@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Renders the start, painting and done screens at the given sizes into PNG files, by using the
-built program on a private virtual screen as a person would (see driver.py).
+"""Renders the start, painting and done screens and the designer's design and repeat screens at
+the given sizes into PNG files, by using the built program on a private virtual screen as a
+person would (see driver.py).
 
     screenshots.py --program PATH --build-dir DIR --out DIR [--sizes 800x600,1920x1080]
 """
@@ -8,6 +9,7 @@ built program on a private virtual screen as a person would (see driver.py).
 import argparse
 import os
 import sys
+import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import driver  # noqa: E402
@@ -58,6 +60,47 @@ def render(program, build_dir, width, height, out):
             s, shot, pattern, expected, below) + ([] if s.non_tile_count(
                 shot, L.W // 2 + 100, L.button_top, 52, 50) > 200 else ["no print button"]))
         s.save_screenshot_png(os.path.join(out, f"done-{size}.png"))
+        render_designer(s, out, size)
+
+
+# A small boat drawn in the designer: (column, row, swatch row, swatch column) of each cell.
+BOAT = ([(5, r, 2, 8) for r in range(1, 6)] + [(6, r, 0, 5) for r in range(2, 5)] +
+        [(7, 3, 0, 5), (7, 4, 0, 5), (8, 4, 0, 5)] +
+        [(c, 6, 1, 7) for c in range(2, 9)] + [(c, 7, 1, 7) for c in range(3, 8)] +
+        [(c, 8, 0, 1) for c in range(0, 11)] + [(c, 9, 1, 0) for c in range(0, 11)])
+
+
+def render_designer(s, out, size):
+    """The design screen with a drawing on it, then the repeat screen of it as a continue
+    pattern."""
+    L = s.layout
+    cell = min((L.W - 140) // 22, (L.H - 165 - L.grid_top) // 11)
+    template_left = (L.W - 2 * 11 * cell - 60) // 2
+    bottom = L.grid_top + 11 * cell
+    box_left, box_top = L.W // 2 + (L.W // 2 - 360) // 2, bottom - 280
+    s.click(L.W - 200 + 30, L.button_top + 37)
+    s.park_pointer()
+    s.expect("the design screen", lambda shot: [] if shot.pixel(box_left + 15, box_top + 15)
+             == (0, 255, 252) else ["no paint box"])
+    chosen = None
+    for c, r, i, k in BOAT:
+        if (i, k) != chosen:
+            s.click(box_left + 30 * k + 15, box_top + 30 * i + 15)
+            chosen = (i, k)
+        s.click(template_left + c * cell + cell // 2, L.grid_top + r * cell + cell // 2)
+    s.park_pointer()
+    s.expect("the drawing", lambda shot: [] if shot.pixel(
+        template_left + 5 * cell + cell // 2, L.grid_top + cell + cell // 2) == (255, 0, 64)
+        else ["the mast is not drawn"])
+    s.save_screenshot_png(os.path.join(out, f"design-{size}.png"))
+
+    s.click(box_left + 240 + 46, bottom - 70 + 37)  # the continue kind's frame
+    s.click(120 + 32, L.button_top + 37)  # Speichern leads to the repeat screen
+    s.park_pointer()
+    s.expect("the repeat screen", lambda shot: [] if s.non_tile_count(
+        shot, 376, L.H - 130, 289, 25) > 1000 else ["no repeat bar"])
+    time.sleep(0.5)
+    s.save_screenshot_png(os.path.join(out, f"repeat-{size}.png"))
 
 
 def main():
@@ -72,7 +115,7 @@ def main():
         for size in args.sizes.split(","):
             width, height = (int(v) for v in size.split("x"))
             render(args.program, args.build_dir, width, height, args.out)
-            print(f"{size}: start, painting and done screens written to {args.out}")
+            print(f"{size}: start, painting, done, design and repeat screens written to {args.out}")
     except Failure as failure:
         print(f"screenshots failed: {failure}", file=sys.stderr)
         return 1

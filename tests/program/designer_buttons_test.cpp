@@ -336,6 +336,12 @@ TEST(Designer, AContinueDesignGoesThroughTheRepeatStep) {
   EXPECT_EQ(f.sb_wdh.Max(), 10);
   EXPECT_EQ(f.sb_wdh.Position(), 4);
   EXPECT_TRUE(f.sb_wdh.Visible());
+  // At x 376 or just right of the line's widest text, which reaches it at this size.
+  const QRect bar = f.sb_wdh.Widget().geometry();
+  EXPECT_EQ(bar.size(), QSize(289, 25));
+  EXPECT_EQ(bar.top(), 470);
+  EXPECT_GE(bar.left(), 376);
+  EXPECT_LE(bar.left(), 380);
   EXPECT_FALSE(f.sb_Cols.Visible());
   EXPECT_FALSE(f.sh_Vorlage.Visible());
   EXPECT_FALSE(f.sh_malkasten.Visible());
@@ -420,4 +426,25 @@ TEST(Designer, YesToDoneOnAContinueDesignLeadsToTheRepeatStepAndBack) {
   EXPECT_TRUE(QDir(h.PatternFolder()).isEmpty());
   // The design to return to holds the width it is stored with.
   EXPECT_EQ(f.s.SavedPattern.Columns, 21);
+}
+
+TEST(Designer, RepeatBarNeverCoversItsLineOnAWideScreen) {
+  HarnessOptions options;
+  options.width = 1920;
+  options.height = 1080;
+  ProgramHarness h(options);
+  h.Start();
+  TForm1& f = EnterTheDesigner(h);
+  h.Click(f.KindFrame(ekContinue));
+  DrawSomething(h);
+  h.Click(f.sh_ESave);
+  ASSERT_EQ(f.s.AppMode, msDesignRepeat);
+  const TGeometry& g = f.s.Geo;
+  const QString line = QStringLiteral("Das Muster wiederholen ab Spalte: 5  ");
+  const QRect bar = f.sb_wdh.Widget().geometry();
+  EXPECT_EQ(bar.top(), g.H - 130);
+  Canvas measure(1, 1);
+  measure.font.points = 14;
+  EXPECT_GT(bar.left(), g.TemplateLeft + measure.TextWidth(line.trimmed()));
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, g.H - 130, 14, line));
 }
