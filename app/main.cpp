@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/main_form.h"

@@ -12,8 +12,8 @@ namespace {
 
 void ShowDesignButtons(TForm1& f) {
   const TGeometry& g = f.s.Geo;
-  for (Shape* s : {&f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help,
-                   &f.sh_Ende})
+  for (Shape* s :
+       {&f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help, &f.sh_Ende})
     s->Hide();
   for (Shape* s : {&f.sh_ENeu, &f.sh_ESave, &f.sh_EOpen, &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig})
     s->Show();
@@ -69,13 +69,16 @@ void ShowDesignColumn(TForm1& f) {
   g.PaintBoxLeft = g.W / 2 + (g.W / 2 - g.PaintBoxWidth) / 2;
   const int B = g.GridTop + g.RowCount * g.CellH;
   DrawKindPanel(f);
-  WriteText(f, g.PaintBoxLeft, B - 120, QStringLiteral("3. Festlegen, wie das Muster zu malen ist!"));
+  WriteText(f, g.PaintBoxLeft, B - 120,
+            QStringLiteral("3. Festlegen, wie das Muster zu malen ist!"));
   g.PaintBoxTop = B - 280;
   DrawPaintBox(f);
-  WriteText(f, g.PaintBoxLeft, B - 310, QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen"));
+  WriteText(f, g.PaintBoxLeft, B - 310,
+            QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen"));
   f.sb_Cols.SetBounds(g.PaintBoxLeft + 25, B - 365, g.PaintBoxWidth - 25, 17);
   f.sb_Cols.Show();
-  WriteText(f, g.PaintBoxLeft, B - 390, QStringLiteral("1. Zahl der Zeilen und Spalten einstellen"));
+  WriteText(f, g.PaintBoxLeft, B - 390,
+            QStringLiteral("1. Zahl der Zeilen und Spalten einstellen"));
   WriteText(f, g.PaintBoxLeft, B - 440, QStringLiteral("Entwirf mit der Maus ein Muster."));
 }
 

@@ -47,9 +47,9 @@ void ShowRepeatScreen(TForm1& f) {
   HideKindFrames(f);
   f.sh_Vorlage.cursor = Qt::PointingHandCursor;
   s.PipetteArmed = false;
-  for (Shape* shape : {&f.sh_AArt, &f.sh_SGemalt, &f.sh_Sound, &f.sh_Open, &f.sh_Delete,
-                       &f.sh_Printer, &f.sh_design, &f.sh_help, &f.sh_Ende, &f.sh_ENeu, &f.sh_EOpen,
-                       &f.sh_Eprinter})
+  for (Shape* shape :
+       {&f.sh_AArt, &f.sh_SGemalt, &f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer,
+        &f.sh_design, &f.sh_help, &f.sh_Ende, &f.sh_ENeu, &f.sh_EOpen, &f.sh_Eprinter})
     shape->Hide();
   for (Shape* shape : {&f.sh_ESave, &f.sh_EEsc, &f.sh_EFertig}) shape->Show();
 

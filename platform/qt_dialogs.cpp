@@ -3,10 +3,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/canvas.h"
 

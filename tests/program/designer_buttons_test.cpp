@@ -71,9 +71,9 @@ TEST(Designer, EnteringAfterAContinueExerciseDrawsItsMotifWidthEmpty) {
   EXPECT_EQ(f.KindFrame(ekCopy).OutlinePen().style, PenStyle::Clear);
   EXPECT_TRUE(f.sb_Cols.Visible());
   EXPECT_FALSE(f.sb_wdh.Visible());
-  for (const Shape* shape : {&f.sh_ENeu, &f.sh_ESave, &f.sh_EOpen, &f.sh_Eprinter, &f.sh_EEsc,
-                             &f.sh_EFertig, &f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben,
-                             &f.sh_pipette, &f.sh_Vorlage})
+  for (const Shape* shape :
+       {&f.sh_ENeu, &f.sh_ESave, &f.sh_EOpen, &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig,
+        &f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette, &f.sh_Vorlage})
     EXPECT_TRUE(shape->Visible()) << shape->Name().toStdString();
   for (const Shape* shape : {&f.sh_Open, &f.sh_design, &f.sh_Ende, &f.sh_SGemalt, &f.sh_AArt})
     EXPECT_FALSE(shape->Visible()) << shape->Name().toStdString();
@@ -91,9 +91,12 @@ TEST(Designer, RightHandColumnStandsLevelWithTheTemplate) {
   EXPECT_EQ(f.sb_Cols.Widget().geometry(), QRect(445, 45, 335, 17));
   EXPECT_EQ(g.KindIconTop[1], 340);
   EXPECT_EQ(g.KindIconTop[4], 430);
-  EXPECT_TRUE(TextShows(h, 420, 20, 14, QStringLiteral("1. Zahl der Zeilen und Spalten einstellen")));
-  EXPECT_TRUE(TextShows(h, 420, 100, 14, QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen")));
-  EXPECT_TRUE(TextShows(h, 420, 290, 14, QStringLiteral("3. Festlegen, wie das Muster zu malen ist!")));
+  EXPECT_TRUE(
+      TextShows(h, 420, 20, 14, QStringLiteral("1. Zahl der Zeilen und Spalten einstellen")));
+  EXPECT_TRUE(
+      TextShows(h, 420, 100, 14, QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen")));
+  EXPECT_TRUE(
+      TextShows(h, 420, 290, 14, QStringLiteral("3. Festlegen, wie das Muster zu malen ist!")));
   EXPECT_TRUE(CaptionShows(h, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern")));
   EXPECT_TRUE(CaptionShows(h, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig")));
 }
@@ -263,7 +266,8 @@ TEST(Designer, DoneWithoutChangesFromTheStartOpensTheChooser) {
 
 TEST(Designer, CancelBringsBackThePaintedPatternWithAnEmptyPainting) {
   ProgramHarness h;
-  const TPatternRecord p = PatternFromArt({"rr.", ".b.", "..b"}, ekCopy, {{'r', kRed}, {'b', kBlue}});
+  const TPatternRecord p =
+      PatternFromArt({"rr.", ".b.", "..b"}, ekCopy, {{'r', kRed}, {'b', kBlue}});
   TForm1& f = StartWithPattern(h, p, QStringLiteral("klein.mcp"));
   f.s.PaintColor = kRed;
   h.ClickPaintCell(0, 0);
@@ -376,8 +380,8 @@ TEST(Designer, AContinueDesignGoesThroughTheRepeatStep) {
   EXPECT_TRUE(f.s.UnsavedChanges);
   EXPECT_EQ(TemplateCellOnWindow(h, 3, 5), motif[3]);
   ASSERT_FALSE(h.audio.calls.empty());
-  EXPECT_EQ(h.audio.calls.back(),
-            std::make_pair(std::string("PlayEffect"), f.s.PicturesFolder + QStringLiteral("beep.wav")));
+  EXPECT_EQ(h.audio.calls.back(), std::make_pair(std::string("PlayEffect"),
+                                                 f.s.PicturesFolder + QStringLiteral("beep.wav")));
 
   // Done again rewrites the file silently with 21 columns and leaves with that pattern.
   h.Click(f.sh_EFertig);

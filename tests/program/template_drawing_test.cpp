@@ -38,7 +38,7 @@ TEST(TemplateDrawing, PressesPaintTheCellUnderThePointerInsideTheGridOnly) {
     std::vector<std::pair<int, int>> painted;
   };
   const Case cases[] = {{45, 10, {{1, 0}}}, {329, 329, {{10, 10}}}, {330, 0, {}},
-                        {0, 50, {}},        {1, 50, {{0, 1}}},       {100, -1, {}}};
+                        {0, 50, {}},        {1, 50, {{0, 1}}},      {100, -1, {}}};
   for (const Case& c : cases) {
     ClearPattern(f.s.Pattern);
     f.s.UnsavedChanges = false;
@@ -109,9 +109,10 @@ TEST(TemplateDrawing, SizeBarMakesASquareGridAndKeepsTheDrawingInSight) {
 
 TEST(TemplateDrawing, APatternOfTwelveByEightOpensInTheDesignerAtItsSize) {
   ProgramHarness h;
-  TPatternRecord p = PatternFromArt({"r...........", "............", "............", "............",
-                                     "............", "............", "............", "...........r"},
-                                    ekCopy, {{'r', kInk}});
+  TPatternRecord p =
+      PatternFromArt({"r...........", "............", "............", "............",
+                      "............", "............", "............", "...........r"},
+                     ekCopy, {{'r', kInk}});
   h.AddPattern(QStringLiteral("breit.mcp"), p);
   h.Start();
   TForm1& f = EnterTheDesigner(h);

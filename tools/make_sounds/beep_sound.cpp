@@ -17,8 +17,8 @@ std::vector<int16_t> BeepSound(uint32_t sample_rate) {
   for (size_t i = 0; i < samples.size(); ++i) {
     const double t = static_cast<double>(i) / sample_rate;
     // A quick rise, a bell-like decay, and a short fade so that the end does not click.
-    const double envelope = std::min(1.0, t / kAttack) * std::exp(-12.0 * t) *
-                            std::min(1.0, (kLength - t) / kFade);
+    const double envelope =
+        std::min(1.0, t / kAttack) * std::exp(-12.0 * t) * std::min(1.0, (kLength - t) / kFade);
     const double phase = 2 * std::numbers::pi * kFrequency * t;
     // The fundamental with a little of its fifth above the octave, as a small bell has.
     const double tone = (std::sin(phase) + 0.25 * std::sin(3 * phase)) / 1.25;

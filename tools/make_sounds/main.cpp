@@ -5,10 +5,10 @@
 #include <fstream>
 #include <vector>
 
+#include "beep_sound.h"
 #include "midi_file.h"
 #include "tunes.h"
 #include "wave_file.h"
-#include "beep_sound.h"
 #include "wrong_sound.h"
 
 namespace {
