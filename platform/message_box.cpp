@@ -1,8 +1,7 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -67,10 +66,13 @@ ProgramMessageBox::ProgramMessageBox(QWidget* parent, MsgKind kind, const QStrin
     if (b != MsgButton::Help) shown.push_back(b);
   const bool question = shown.size() > 1 || kind == MsgKind::Confirmation;
 
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(24, 20, 24, 18);
-  grid->setHorizontalSpacing(20);
-  grid->setVerticalSpacing(22);
+  // The picture and the text side by side, the buttons centred below both.
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(24, 20, 24, 18);
+  column->setSpacing(22);
+  auto* message = new QHBoxLayout;
+  message->setSpacing(20);
+  column->addLayout(message);
   if (question && !mascot.isNull()) {
     picture_ = new QLabel(this);
     picture_->setPixmap(mascot);
@@ -78,12 +80,12 @@ ProgramMessageBox::ProgramMessageBox(QWidget* parent, MsgKind kind, const QStrin
     picture_ = new QLabel(this);
     picture_->setPixmap(style()->standardIcon(SystemPicture(kind)).pixmap(48, 48));
   }
-  if (picture_) grid->addWidget(picture_, 0, 0, Qt::AlignTop);
+  if (picture_) message->addWidget(picture_, 0, Qt::AlignTop);
 
   text_ = new QLabel(ToLines(text), this);
   text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(false);
-  grid->addWidget(text_, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  message->addWidget(text_, 1, Qt::AlignLeft | Qt::AlignVCenter);
 
   // A line wider than the screen (a very long path) is the one case where a line must wrap.
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -107,7 +109,7 @@ ProgramMessageBox::ProgramMessageBox(QWidget* parent, MsgKind kind, const QStrin
     });
   }
   row->addStretch();
-  grid->addLayout(row, 1, 0, 1, 2);
+  column->addLayout(row);
 
   answer_ = shown.empty() ? MsgButton::Ok : shown.back();
   if (!buttons_.empty()) {
