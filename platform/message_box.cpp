@@ -87,7 +87,9 @@ ProgramMessageBox::ProgramMessageBox(QWidget* parent, MsgKind kind, const QStrin
   text_->setWordWrap(false);
   message->addWidget(text_, 1, Qt::AlignLeft | Qt::AlignVCenter);
 
-  // A line wider than the screen (a very long path) is the one case where a line must wrap.
+  // A line wider than the screen (a very long path) is the one case where a line must wrap. The
+  // text is measured in the style sheet's font.
+  text_->ensurePolished();
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   const int room = (screen ? screen->availableGeometry().width() : 800) - 80 -
                    (picture_ ? picture_->sizeHint().width() + 20 : 0);

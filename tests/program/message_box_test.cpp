@@ -164,11 +164,19 @@ TEST(MessageBox, TheAnswerIsTheButtonPressedAndClosingCountsAsTheLast) {
 }
 
 TEST(MessageBox, ALineWiderThanTheScreenIsTheOnlyOneThatWraps) {
-  const QString longPath = QStringLiteral("Fehler beim Lesen der Datei \r\r     ") +
-                           QString("/sehr lang").repeated(20) + QStringLiteral(".mcp");
-  ProgramMessageBox box(nullptr, MsgKind::Warning, longPath, {MsgButton::Ok}, Mascot());
-  box.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  EXPECT_TRUE(box.TextLabel().wordWrap());
-  EXPECT_LE(box.width(), 800);
+  // A path of 86 characters is wider than the screen at the box's text size, though not at Qt's
+  // default one; the path, which has no blank to break at, wraps and is not cut off.
+  for (const int repeats : {7, 20}) {
+    SCOPED_TRACE(repeats);
+    const QString text = QStringLiteral("Fehler beim Lesen der Datei \r\r     ") +
+                         QString("/Musterlang").repeated(repeats) + QStringLiteral(".mcp");
+    ProgramMessageBox box(nullptr, MsgKind::Warning, text, {MsgButton::Ok}, Mascot());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_TRUE(box.TextLabel().wordWrap());
+    EXPECT_LE(box.width(), 800);
+    const QLabel& label = box.TextLabel();
+    EXPECT_GE(label.height(), label.heightForWidth(label.width())) << "no line is cut off";
+    EXPECT_GT(TextBands(box.grab().toImage(), label.geometry()), 2) << "the path wraps";
+  }
 }
