@@ -74,7 +74,13 @@ class User:
         check(self.uid != 0, "the test user is root")
 
     def remove(self):
-        subprocess.run(["pkill", "-KILL", "-u", self.name], capture_output=True)
+        # Whatever still runs as the user ends first; userdel refuses a user with processes.
+        for pid in (int(entry) for entry in os.listdir("/proc") if entry.isdigit()):
+            try:
+                if os.stat(f"/proc/{pid}").st_uid == self.uid:
+                    os.kill(pid, signal.SIGKILL)
+            except (FileNotFoundError, ProcessLookupError):
+                pass
         subprocess.run(["userdel", "--remove", self.name], capture_output=True)
         try:
             grp.getgrnam(self.name)
