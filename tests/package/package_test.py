@@ -194,6 +194,15 @@ def step_install(deb):
         check(installed(package), f"{package} was not installed with the package")
     check(os.path.realpath(shutil.which("zimbalu") or "") == os.path.join(INSTALLED, "zimbalu"),
           "the command zimbalu on the path is not the installed program")
+    # The menu entry and the metadata as installed pass the desktops' validators.
+    files = run("dpkg", "--listfiles", PACKAGE).stdout.split()
+    entries = [f for f in files
+               if f.startswith("/usr/share/applications/") and f.endswith(".desktop")]
+    metadata = [f for f in files if f.startswith("/usr/share/metainfo/") and f.endswith(".xml")]
+    check(len(entries) == 1 and len(metadata) == 1,
+          f"not one menu entry and one metadata file: {entries} {metadata}")
+    run("desktop-file-validate", entries[0])
+    run("appstreamcli", "validate", "--no-net", metadata[0])
     for folder in (INSTALLED, os.path.join(INSTALLED, "Reihen")):
         check(os.stat(folder).st_uid == 0 and not os.stat(folder).st_mode & 0o022,
               f"{folder} may be written by others than root")
