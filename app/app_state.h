@@ -55,7 +55,8 @@ struct AppState {
 
   TGeometry Geo;
 
-  QString ProgramFolder;  // each ends with a separator
+  QString ProgramFolder;   // each ends with a separator
+  QString UserDataFolder;  // this user's own data folder of the program
   QString PatternFolder;
   QString PicturesFolder;
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/main_form.h"
+#include "app/pattern_folder.h"
 #include "platform/qt_dialogs.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
@@ -48,14 +49,17 @@ int main(int argc, char* argv[]) {
   SdlAudio audio;
   FormEnvironment env;
   env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  env.userDataFolder = UserDataFolder();
   env.screenWidth = screen.width();
   env.screenHeight = screen.height();
   env.audio = &audio;
   env.makePrinter = [] { return std::make_unique<SystemPrinter>(); };
   env.quit = [] { QCoreApplication::quit(); };
 
-  // Message boxes are centred on the window once the form has made it.
+  // Message boxes are centred on the window once the form has made it; questions show the
+  // small mascot.
   QtDialogs dialogs;
+  dialogs.SetMascot(QImage(env.programFolder + QStringLiteral("Bilder/zimbalu2.bmp")));
   env.dialogs = &dialogs;
 
   TForm1 form(env);

@@ -33,8 +33,10 @@ TForm1::TForm1(const FormEnvironment& env)
       dialogs(*env.dialogs),
       audio(*env.audio),
       makePrinter(env.makePrinter),
+      writable(env.writable),
       quit_(env.quit) {
   s.ProgramFolder = env.programFolder;
+  s.UserDataFolder = env.userDataFolder;
   s.Geo.W = env.screenWidth;
   s.Geo.H = env.screenHeight;
   for (int k = 1; k <= 6; ++k) {

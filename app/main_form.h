@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/pattern_folder.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -22,7 +23,9 @@ constexpr int PictureCount = 25;
 // What the form is created with: where the program lies, the screen, and the services that
 // tests replace.
 struct FormEnvironment {
-  QString programFolder;  // the folder of the executable, ending with a separator
+  QString programFolder;   // the folder of the executable, ending with a separator
+  QString userDataFolder;  // this user's data folder of the program, ending with a separator
+  WritableTest writable = IsWritableFolder;
   int screenWidth = 0;
   int screenHeight = 0;
   Dialogs* dialogs = nullptr;
@@ -81,6 +84,7 @@ class TForm1 {
   Dialogs& dialogs;
   Audio& audio;
   std::function<std::unique_ptr<Printer>()> makePrinter;
+  WritableTest writable;
 
   // Asks the application to end; takes effect when control returns to the message loop.
   void RequestEnd();

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/main_form.h"
+#include "app/pattern_folder.h"
 #include "app/sound.h"
 #include "exercise/solution.h"
 #include "screen/icons.h"
@@ -60,7 +61,12 @@ bool EnsurePatternFolder(TForm1& f, const QString& folder) {
     f.RequestEnd();
     return false;
   }
-  if (QDir().mkpath(folder)) return true;
+  if (QDir().mkpath(folder)) {
+    // A pattern folder of the user's own starts with the starter set that came with the program.
+    const QString starters = f.s.ProgramFolder + QStringLiteral("Reihen/");
+    if (QDir(folder) != QDir(starters)) CopyStarterPatterns(starters, folder);
+    return true;
+  }
   f.dialogs.Message(MsgKind::Warning,
                     QStringLiteral("Fehler beim Erzeugen von \r\r     ") + folder +
                         QStringLiteral("\r\r") +

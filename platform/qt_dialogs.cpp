@@ -1,67 +1,20 @@
 #include "platform/qt_dialogs.h"
 
+#include <QBitmap>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "platform/canvas.h"
+#include "platform/message_box.h"
 
 namespace {
 
-QString ButtonText(MsgButton button) {
-  switch (button) {
-    case MsgButton::Ok:
-      return QStringLiteral("OK");
-    case MsgButton::Yes:
-      return QStringLiteral("&Ja");
-    case MsgButton::No:
-      return QStringLiteral("&Nein");
-    case MsgButton::Abort:
-      return QStringLiteral("&Abbrechen");
-    case MsgButton::Help:
-      return QStringLiteral("Hilfe");
-  }
-  return {};
-}
-
-QMessageBox::Icon IconOf(MsgKind kind) {
-  switch (kind) {
-    case MsgKind::Warning:
-      return QMessageBox::Warning;
-    case MsgKind::Information:
-      return QMessageBox::Information;
-    case MsgKind::Confirmation:
-      return QMessageBox::Question;
-    case MsgKind::Plain:
-      break;
-  }
-  return QMessageBox::NoIcon;
-}
-
-QString ToLines(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
-// The standard dialogs come up in a size and a type a teacher reads at a glance, on a small
-// screen as on a large one: the text grows with the screen, and the dialog takes a good part of
-// it without ever running off it.
-void FitToScreen(QDialog& dialog, QWidget* parent) {
-  const QRect screen = parent && parent->screen() ? parent->screen()->geometry()
-                                                  : QGuiApplication::primaryScreen()->geometry();
-  QFont font = dialog.font();
-  font.setPixelSize(std::clamp(screen.height() / 45, 15, 22));
-  dialog.setFont(font);
-  const int width = std::min(screen.width() - 40, std::max(640, screen.width() * 3 / 5));
-  const int height = std::min(screen.height() - 40, std::max(440, screen.height() * 3 / 5));
-  dialog.resize(width, height);
-}
-
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
   FitToScreen(dialog, parent);
@@ -101,28 +54,18 @@ QStringList ToQtFilters(const QString& filter) {
   return result;
 }
 
+void QtDialogs::SetMascot(const QImage& keyed) {
+  // Pure black is the pictures' transparent colour.
+  mascot_ = QPixmap::fromImage(keyed);
+  if (!mascot_.isNull())
+    mascot_.setMask(QBitmap::fromImage(keyed.createMaskFromColor(qRgb(0, 0, 0))));
+}
+
 MsgButton QtDialogs::Message(MsgKind kind, const QString& text,
                              const std::vector<MsgButton>& buttons, int) {
-  QMessageBox box(parent_);
-  box.setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
-  box.setIcon(IconOf(kind));
-  box.setText(ToLines(text));
-  // There is no help file, so no Help button is offered: it could only confuse.
-  std::vector<std::pair<QPushButton*, MsgButton>> shown;
-  MsgButton escape = MsgButton::Ok;
-  for (MsgButton b : buttons) {
-    if (b == MsgButton::Help) continue;
-    const auto role = b == MsgButton::Ok || b == MsgButton::Yes ? QMessageBox::AcceptRole
-                      : b == MsgButton::No                      ? QMessageBox::NoRole
-                                                                : QMessageBox::RejectRole;
-    shown.emplace_back(box.addButton(ButtonText(b), role), b);
-    escape = b;
-  }
-  if (!shown.empty()) box.setDefaultButton(shown.front().first);
+  ProgramMessageBox box(parent_, kind, text, buttons, mascot_);
   box.exec();
-  for (const auto& [button, id] : shown)
-    if (box.clickedButton() == button) return id;
-  return escape;
+  return box.Answer();
 }
 
 bool QtDialogs::OpenFile(FileDialogState& state) {

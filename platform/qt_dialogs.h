@@ -1,4 +1,6 @@
 #pragma once
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/dialogs.h"
@@ -8,6 +10,8 @@ class QtDialogs : public Dialogs {
  public:
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // The mascot that questions show, as the pictures are drawn: pure black is transparent.
+  void SetMascot(const QImage& keyed);
   MsgButton Message(MsgKind kind, const QString& text, const std::vector<MsgButton>& buttons,
                     int helpContext = 0) override;
   bool OpenFile(FileDialogState& state) override;
@@ -16,6 +20,7 @@ class QtDialogs : public Dialogs {
 
  private:
   QWidget* parent_;
+  QPixmap mascot_;
 };
 
 // "desc|mask;mask|desc|mask" into Qt's "desc (mask mask);;desc (mask)".

@@ -1,11 +1,12 @@
 #include "screen/layout.h"
 
 #include "app/main_form.h"
+#include "app/pattern_folder.h"
 #include "screen/composition.h"
 
 bool SetUpLayout(TForm1& f) {
   AppState& s = f.s;
-  s.PatternFolder = s.ProgramFolder + QStringLiteral("Reihen/");
+  s.PatternFolder = PatternFolderFor(s.ProgramFolder, s.UserDataFolder, f.writable);
   s.PicturesFolder = s.ProgramFolder + QStringLiteral("Bilder/");
 
   const int W = s.Geo.W;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs every missing package, builds everything with warnings as errors and with
 # AddressSanitizer + UndefinedBehaviorSanitizer (Debug), runs every test through CTest (the
-# end-to-end tests start a virtual screen of their own), then builds the pattern-file fuzzer
-# with clang and runs it briefly. Exits non-zero when any step fails.
+# end-to-end tests start a virtual screen of their own), builds the Debian package and tries it
+# as a school would (scripts/test_package.sh: installed with apt-get, used by an ordinary user,
+# removed again), then builds the pattern-file fuzzer with clang and runs it briefly. Exits
+# non-zero when any step fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/setup.sh
@@ -13,6 +15,7 @@ cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZIMBALU_WERROR=ON -DZIMBALU_SANITIZE=ON
 cmake --build build-check -j "$jobs"
 ctest --test-dir build-check --output-on-failure
+scripts/test_package.sh
 
 # The fuzzer needs clang; only its own target is built in this tree. It explores from a
 # scratch copy so that the seeds in fuzz/corpus stay as they are.

@@ -21,6 +21,7 @@ TIME_BOX = (191, 191, 255)
 RIGHT_BOX = (209, 255, 196)
 ERROR_BOX = (252, 201, 150)
 LIST_BACKGROUND = (254, 247, 194)
+BOX_FACE = (254, 247, 194)  # message boxes wear the main window's colour
 FRAME_RED = (255, 0, 0)
 RECORD_SIZE = 3452
 

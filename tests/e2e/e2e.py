@@ -65,7 +65,9 @@ def test_smoke(session):
     boxes = driver.wait_for_window(session, second, timeout=60)
     check(len(boxes) == 1, f"the second start shows {len(boxes)} windows: {boxes}")
     _, _, _, bw, bh = boxes[0]
-    check(bw < L.W // 2 and bh < L.H // 2, f"the second start's window is no message box: {boxes[0]}")
+    # The box's text is as large as the status line's, so the box may be wider than half the screen.
+    check(bw < 3 * L.W // 4 and bh < L.H // 2,
+          f"the second start's window is no message box: {boxes[0]}")
     session.park_pointer()
     shot = session.expect("the second start's message", lambda s: message_box_problems(s, boxes[0]))
     check(first.poll() is None, "the first program ended when the second was started")
@@ -98,8 +100,8 @@ def message_box_problems(shot, box):
     problems = []
     if bands < 3:
         problems.append(f"the box shows {bands} bands of text, not two lines and a button")
-    if min(face) < 200:
-        problems.append(f"the box's face is {face}")
+    if face != driver.BOX_FACE:
+        problems.append(f"the box's face is {face}, not the program's {driver.BOX_FACE}")
     return problems
 
 

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Renders the start, painting and done screens and the designer's design and repeat screens at
 the given sizes into PNG files, by using the built program on a private virtual screen as a
-person would (see driver.py).
+person would (see driver.py); with --boxes also the message boxes at 800 x 600.
 
     screenshots.py --program PATH --build-dir DIR --out DIR [--sizes 800x600,1920x1080]
+                   [--boxes SCENE_PROGRAM]
+
+SCENE_PROGRAM is message_box_scene, which shows the boxes of saving a pattern on the real form.
 """
 
 import argparse
 import os
+import subprocess
 import sys
 import time
 
@@ -103,15 +107,72 @@ def render_designer(s, out, size):
     s.save_screenshot_png(os.path.join(out, f"repeat-{size}.png"))
 
 
+def wait_for_box(session, proc):
+    """The program's message box on the screen: a window of the process smaller than the screen,
+    showing the boxes' face."""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        boxes = [w for w in session.windows(proc) if w[3] < session.W and w[4] < session.H]
+        if boxes:
+            _, bx, by, bw, _ = boxes[0]
+            session.park_pointer()
+            session.expect("the message box", lambda shot: [] if shot.pixel(
+                bx + bw // 2, by + 4) == driver.BOX_FACE else ["the box is not drawn yet"])
+            return
+        if proc.poll() is not None:
+            raise Failure(f"the program ended:\n{session.output(proc)}")
+        time.sleep(0.2)
+    raise Failure("no message box appeared")
+
+
+def render_boxes(program, build_dir, scene_program, out):
+    """The quit question and the read error from the program itself, the boxes of saving a
+    pattern from message_box_scene."""
+    width, height = 800, 600
+    with Session(program, build_dir, width, height, artifacts=out, name="failed-box-quit") as s:
+        proc = driver.start_program(s)
+        s.click(s.layout.end_left + 27, s.layout.button_top + 25)
+        wait_for_box(s, proc)
+        s.save_screenshot_png(os.path.join(out, "box-quit-800x600.png"))
+
+    with Session(program, build_dir, width, height, artifacts=out, name="failed-box-read") as s:
+        broken = "Kaputt.mcp"
+        with open(os.path.join(s.folder, "Reihen", broken), "wb") as short:
+            short.write(b"\x0b" * 100)  # far shorter than a pattern record
+        proc = driver.start_program(s)
+        s.click(*s.layout.open_button())
+        s.park_pointer()
+        s.expect("the chooser's file list", lambda shot: [] if driver.list_shown(s, shot)
+                 else ["the file list is not shown"])
+        s.click(*s.layout.list_line(driver.pattern_index(os.path.join(s.folder, "Reihen"), broken)))
+        wait_for_box(s, proc)
+        s.save_screenshot_png(os.path.join(out, "box-read-error-800x600.png"))
+
+    for scene in ("write-error", "overwrite", "unsaved"):
+        with Session(program, build_dir, width, height, artifacts=out,
+                     name=f"failed-box-{scene}") as s:
+            log = open(os.path.join(s.temp, "scene.log"), "wb")
+            proc = subprocess.Popen([scene_program, s.folder, scene], cwd=s.folder, env=s.env(),
+                                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+            proc.log_path = log.name
+            s.programs.append(proc)
+            wait_for_box(s, proc)
+            s.save_screenshot_png(os.path.join(out, f"box-{scene}-800x600.png"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--sizes", default="800x600,1920x1080")
+    parser.add_argument("--boxes", default=None, metavar="SCENE_PROGRAM")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     try:
+        if args.boxes:
+            render_boxes(args.program, args.build_dir, os.path.abspath(args.boxes), args.out)
+            print(f"800x600: the message boxes written to {args.out}")
         for size in args.sizes.split(","):
             width, height = (int(v) for v in size.split("x"))
             render(args.program, args.build_dir, width, height, args.out)

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 
+#include "app/pattern_folder.h"
 #include "exercise/solution.h"
 #include "pattern/pattern_storage.h"
 
@@ -41,7 +43,19 @@ ProgramHarness::ProgramHarness(const HarnessOptions& options) : options_(options
   if (options.createPatternFolder) root.mkdir(QStringLiteral("Reihen"));
 }
 
-ProgramHarness::~ProgramHarness() = default;
+ProgramHarness::~ProgramHarness() {
+  form_.reset();
+  // The temporary folder can only be removed once its folders may be written again.
+  if (!options_.programFolderWritable) SetProgramFolderWritable(true);
+}
+
+void ProgramHarness::SetProgramFolderWritable(bool writable) {
+  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  const QFile::Permissions permissions = writable ? readOnly | QFile::WriteOwner : readOnly;
+  for (const QString& folder : {PatternFolder(), ProgramFolder()})
+    if (QFileInfo(folder).isDir()) QFile::setPermissions(folder, permissions);
+}
 
 QString ProgramHarness::ProgramFolder() const {
   if (options_.programSubfolder.isEmpty()) return dir_.path() + QLatin1Char('/');
@@ -50,10 +64,24 @@ QString ProgramHarness::ProgramFolder() const {
 QString ProgramHarness::PatternFolder() const {
   return ProgramFolder() + QStringLiteral("Reihen/");
 }
+QString ProgramHarness::UserDataFolder() const {
+  return dir_.path() + QStringLiteral("/home/.local/share/zimbalu/");
+}
+QString ProgramHarness::UserPatternFolder() const {
+  return UserDataFolder() + QStringLiteral("Reihen/");
+}
 
 TForm1& ProgramHarness::Start() {
   FormEnvironment env;
   env.programFolder = ProgramFolder();
+  env.userDataFolder = UserDataFolder();
+  if (!options_.programFolderWritable) {
+    SetProgramFolderWritable(false);
+    const QString program = ProgramFolder();
+    env.writable = [program](const QString& folder) {
+      return !folder.startsWith(program) && IsWritableFolder(folder);
+    };
+  }
   env.screenWidth = options_.width;
   env.screenHeight = options_.height;
   env.dialogs = &dialogs;

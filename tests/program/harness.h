@@ -22,6 +22,10 @@ struct HarnessOptions {
   bool copyPictures = false;
   // The program lies this deep inside the temporary folder (created with its parents).
   QString programSubfolder = {};
+  // false: the program's folder and its Reihen belong to someone else, as in an installed copy.
+  // The folders are made read-only and the program is told it may not write there, which
+  // holds even for root, whom the file system lets write anywhere.
+  bool programFolderWritable = true;
 };
 
 class ProgramHarness {
@@ -35,7 +39,11 @@ class ProgramHarness {
   AppState& State() { return form_->s; }
 
   QString ProgramFolder() const;
+  // The Reihen folder beside the program.
   QString PatternFolder() const;
+  // The user's own data folder of the program, and the pattern folder in it.
+  QString UserDataFolder() const;
+  QString UserPatternFolder() const;
   // Writes a pattern file into the pattern folder.
   void AddPattern(const QString& name, const TPatternRecord& pattern);
   void AddFile(const QString& name, const QByteArray& bytes);
@@ -69,6 +77,7 @@ class ProgramHarness {
   HarnessOptions options_;
   QTemporaryDir dir_;
   std::unique_ptr<TForm1> form_;
+  void SetProgramFolderWritable(bool writable);
 };
 
 // A pattern drawn as string art: one string per row, one letter per cell; '.' is empty, the

@@ -31,15 +31,51 @@ void DrawPair(QPainter& p, const CellRows& right) {
   DrawCellGrid(p, kRightGrid, kPitch, right);
 }
 
-// A round arrow around the middle: clockwise when `sweep` is negative (angles as Qt counts them,
-// counter-clockwise from three o'clock).
-void DrawTurnArrow(QPainter& p, qreal start, qreal sweep) {
-  const qreal radius = 7.5;
-  const QRectF circle(kMiddle.x() - radius, kMiddle.y() - radius, 2 * radius, 2 * radius);
+// A round arrow around the middle, three quarters of a turn that end at the top, where its big
+// head points plainly right (clockwise) or left (counter-clockwise): read first, and read as the
+// word the kind is named with. Angles as Qt counts them, counter-clockwise from three o'clock.
+void DrawTurnArrow(QPainter& p, bool clockwise) {
+  const qreal radius = 7;
+  const QPointF centre(kMiddle.x() + (clockwise ? -2 : 2), kMiddle.y() + 3);
+  const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+  const qreal start = clockwise ? 0 : 180;
+  const qreal sweep = clockwise ? -270 : 270;
   QPainterPath arc;
   arc.arcMoveTo(circle, start);
   arc.arcTo(circle, start, sweep);
-  DrawArrow(p, arc, kArrow, kShaft - 0.4, 6.5);
+  DrawArrow(p, arc, kArrow, kShaft - 0.6, 9);
+}
+
+// The continue picture's cells are a little smaller, so that three copies of the motif fit.
+constexpr int kContinuePitch = 9;
+
+// Washes a colour towards the paper: 0 keeps it, 1 is the paper itself.
+QColor Faded(QColor colour, qreal amount) {
+  auto mix = [amount](int from, int to) { return qRound(from + (to - from) * amount); };
+  return QColor(mix(colour.red(), kPaper.red()), mix(colour.green(), kPaper.green()),
+                mix(colour.blue(), kPaper.blue()));
+}
+
+// The third copy of the motif, fading out column by column: the pattern runs on and on.
+void DrawFadingCopy(QPainter& p, QPoint top_left, const CellRows& rows) {
+  const int pitch = kContinuePitch;
+  const auto count = static_cast<int>(rows.size());
+  const auto columns = static_cast<int>(rows.front().size());
+  p.setPen(Qt::NoPen);
+  for (int c = 0; c < columns; ++c) {
+    const qreal fade = 0.45 + 0.2 * c;
+    const int x = top_left.x() + c * pitch;
+    // The grid lines and the border of this column, then its cells.
+    p.setBrush(Faded(kGridLine, fade));
+    p.drawRect(x, top_left.y(), pitch + 1, count * pitch + 1);
+    p.setBrush(Faded(kInk, fade));
+    p.drawRect(x, top_left.y(), pitch + 1, 1);
+    p.drawRect(x, top_left.y() + count * pitch, pitch + 1, 1);
+    for (int r = 0; r < count; ++r) {
+      p.setBrush(Faded(CellColour(rows[r][c]), fade));
+      p.drawRect(x + 1, top_left.y() + r * pitch + 1, pitch - 1, pitch - 1);
+    }
+  }
 }
 
 }  // namespace
@@ -66,15 +102,31 @@ void DrawMirrorIcon(QPainter& p) {
 }
 
 void DrawContinueIcon(QPainter& p) {
-  // The pattern as drawn, then its repetition still to be painted, running on to the right.
-  CellRows continued;
-  for (const QString& row : kMotif) continued << row + row.left(1);
-  DrawCellGrid(p, kLeftGrid + QPoint(3 * kPitch, 0), kPitch, continued, true);
-  DrawCellGrid(p, kLeftGrid, kPitch, kMotif);
-  QPainterPath shaft;
-  shaft.moveTo(77, kMiddle.y());
-  shaft.lineTo(81, kMiddle.y());
-  DrawArrow(p, shaft, kArrow, kShaft, 6.5);
+  // The motif, then behind a dashed seam the same motif again in full colour, then a third copy
+  // that fades out: the pattern runs on. An orange outline, open at the seam, marks what the
+  // child paints.
+  const int width = 3 * kContinuePitch;
+  const int height = 3 * kContinuePitch + 1;
+  const QPoint motif(4, 11);
+  const QPoint repeat = motif + QPoint(width, 0);
+  DrawFadingCopy(p, repeat + QPoint(width, 0), kMotif);
+  DrawCellGrid(p, repeat, kContinuePitch, kMotif);
+  DrawCellGrid(p, motif, kContinuePitch, kMotif);
+
+  const qreal seam_x = repeat.x() + 0.5;
+  QPainterPath outline;
+  outline.moveTo(seam_x, motif.y() - 3.5);
+  outline.lineTo(87.5, motif.y() - 3.5);
+  outline.lineTo(87.5, motif.y() + height + 2.5);
+  outline.lineTo(seam_x, motif.y() + height + 2.5);
+  p.setPen(QPen(kOrange, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(outline);
+
+  QPen seam(kInk, 2, Qt::CustomDashLine, Qt::FlatCap);
+  seam.setDashPattern({1.5, 1.0});
+  p.setPen(seam);
+  p.drawLine(QPointF(seam_x, 3), QPointF(seam_x, 47));
 }
 
 void DrawUpsideDownIcon(QPainter& p) {
@@ -87,12 +139,12 @@ void DrawUpsideDownIcon(QPainter& p) {
 
 void DrawTurnRightIcon(QPainter& p) {
   DrawPair(p, TurnClockwise(kMotif));
-  DrawTurnArrow(p, 205, -245);
+  DrawTurnArrow(p, true);
 }
 
 void DrawTurnLeftIcon(QPainter& p) {
   DrawPair(p, TurnCounterClockwise(kMotif));
-  DrawTurnArrow(p, -25, 245);
+  DrawTurnArrow(p, false);
 }
 
 }  // namespace pictures

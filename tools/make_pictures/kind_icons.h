@@ -9,7 +9,7 @@ namespace pictures {
 
 void DrawCopyIcon(QPainter& p);        // the pattern, an arrow, the same pattern
 void DrawMirrorIcon(QPainter& p);      // the pattern and its mirror image about a dashed line
-void DrawContinueIcon(QPainter& p);    // the pattern repeated onwards, still to be painted
+void DrawContinueIcon(QPainter& p);    // the motif, its repetition and a fading third copy
 void DrawUpsideDownIcon(QPainter& p);  // the pattern, an up-down arrow, the pattern upside down
 void DrawTurnRightIcon(QPainter& p);   // the pattern turned a quarter clockwise
 void DrawTurnLeftIcon(QPainter& p);    // the pattern turned a quarter counter-clockwise

@@ -74,12 +74,18 @@ void DrawBrush(QPainter& p, QPointF end, QPointF tip, qreal ink) {
   p.restore();
 }
 
+// The round body alone, with ears and beret: the part of the frame it covers.
+const QRectF kHead(46, 48, 248, 270);
+
 // Draws the whole character in the 342 × 337 frame with ink outlines `ink` frame units wide.
-// `detail` adds the small touches that only the large picture has room for.
-void DrawCharacter(QPainter& p, qreal ink, bool detail) {
+// `detail` adds the small touches that only the large picture has room for; without `body` only
+// the head is drawn (ears, beret, face), without feet, paws, brush and palette.
+void DrawCharacter(QPainter& p, qreal ink, bool detail, bool body = true) {
   // Feet and ears lie behind the round body.
-  FillOutlined(p, Ellipse({128, 312}, 34, 18), kFurDark, ink);
-  FillOutlined(p, Ellipse({212, 312}, 34, 18), kFurDark, ink);
+  if (body) {
+    FillOutlined(p, Ellipse({128, 312}, 34, 18), kFurDark, ink);
+    FillOutlined(p, Ellipse({212, 312}, 34, 18), kFurDark, ink);
+  }
   for (const qreal x : {92.0, 248.0}) {
     FillOutlined(p, Ellipse({x, 116}, 29, 29), kFur, ink);
     p.setPen(Qt::NoPen);
@@ -135,6 +141,7 @@ void DrawCharacter(QPainter& p, qreal ink, bool detail) {
   p.drawEllipse(QPointF(170, 240), 17, 9);
   p.restore();
   FillOutlined(p, Ellipse({170, 199}, 9, 6.5), QColor(206, 96, 64), ink * 0.8);
+  if (!body) return;
 
   // The left paw holds the palette up from behind.
   DrawLimb(p, QPointF(120, 258), QPointF(78, 252), 28, ink);
@@ -167,6 +174,18 @@ void DrawSmallMascot(QPainter& p) {
   p.scale(scale, scale);
   p.translate(-kFigure.topLeft());
   DrawCharacter(p, 1.2 / scale, false);
+}
+
+void DrawMascotIcon(QPainter& p, int size) {
+  const bool whole = size >= 48;
+  const QRectF part = whole ? kFigure : kHead;
+  const qreal margin = size / 32.0;
+  const qreal scale = (size - 2 * margin) / std::max(part.width(), part.height());
+  p.translate((size - part.width() * scale) / 2, (size - part.height() * scale) / 2);
+  p.scale(scale, scale);
+  p.translate(-part.topLeft());
+  // The outlines never get thinner than about a pixel, nor bolder than the large picture's.
+  DrawCharacter(p, std::min(3.5, std::max(1.1, size / 64.0) / scale), size >= 128, whole);
 }
 
 }  // namespace pictures

@@ -1,0 +1,28 @@
+#pragma once
+// Where the pattern files lie. A copy of the program whose folder may be written (the build
+// folder, an unpacked copy) keeps them beside itself in Reihen/. An installed copy lies in a
+// folder that belongs to the system, where a teacher cannot save a pattern; there every user
+// keeps the patterns in a Reihen/ of her own, in the standard data folder, started with the
+// installed starter set.
+#include <QString>
+#include <functional>
+
+// Whether this user may create and change files inside a folder.
+using WritableTest = std::function<bool(const QString& folder)>;
+
+// The real test, as the operating system answers it for the running user.
+bool IsWritableFolder(const QString& folder);
+
+// The program's own data folder of this user: $XDG_DATA_HOME (by default ~/.local/share)
+// followed by "zimbalu/", ending with a separator.
+QString UserDataFolder();
+
+// The pattern folder, ending with a separator: the Reihen/ beside the program when it exists and
+// may be written, or when it does not exist and the program's folder may be written (it is then
+// made there); otherwise the Reihen/ in `userDataFolder`.
+QString PatternFolderFor(const QString& programFolder, const QString& userDataFolder,
+                         const WritableTest& writable);
+
+// Copies every file of `starterFolder` into `patternFolder` (both end with a separator); a file
+// that cannot be copied is left out. Returns the number of files copied.
+int CopyStarterPatterns(const QString& starterFolder, const QString& patternFolder);

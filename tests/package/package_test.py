@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""The Debian package as a school installs it: installed with apt-get, started from the menu's
+command by an ordinary user (not root) on a virtual screen, and used there through real clicks.
+
+    package_test.py --deb PATH [--size WxH] [--artifacts DIR]
+
+Runs as root: it installs the package, creates a user of its own, and removes both again at the
+end, also when a step fails or the test is interrupted.
+"""
+
+import argparse
+import filecmp
+import grp
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import driver  # noqa: E402
+from driver import EMPTY, Failure, Session, read_bmp  # noqa: E402
+
+PACKAGE = "zimbalu"
+INSTALLED = "/usr/lib/zimbalu"
+COMMAND = "/usr/bin/zimbalu"
+PATTERN = "Haus.mcp"
+# The program's own colours in its message boxes: the face, and the frame of the default button.
+BOX_FACE = driver.BOX_FACE
+DEFAULT_FRAME = (248, 146, 38)
+MASCOT_FUR = (255, 180, 66)
+# What the program needs at run time besides the libraries dpkg-shlibdeps finds.
+RUNTIME_PACKAGES = ("timgm6mb-soundfont", "fonts-liberation", "qt6-translations-l10n",
+                    "qt6-qpa-plugins")
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(*command, **options):
+    return subprocess.run(command, check=True, capture_output=True, text=True,
+                          stdin=subprocess.DEVNULL, **options)
+
+
+def apt_get(*arguments):
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    # Another apt run on the machine is waited for, not failed on.
+    run("apt-get", "-y", "-q", "-o", "DPkg::Lock::Timeout=300", *arguments, env=env)
+
+
+def installed(package):
+    found = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Abbrev}", package],
+                           capture_output=True, text=True)
+    return found.returncode == 0 and found.stdout.startswith("ii")
+
+
+# ----------------------------------------------------------------------------------------------
+# The user and the program started as that user
+
+
+class User:
+    """An ordinary user with a home of her own, removed again with it."""
+
+    def __init__(self):
+        self.name = f"zimbalu-test-{os.getpid()}"[:32]
+        run("useradd", "--create-home", "--user-group", "--shell", "/bin/sh", self.name)
+        entry = pwd.getpwnam(self.name)
+        self.uid, self.gid, self.home = entry.pw_uid, entry.pw_gid, entry.pw_dir
+        check(self.uid != 0, "the test user is root")
+
+    def remove(self):
+        # Whatever still runs as the user ends first; userdel refuses a user with processes.
+        for pid in (int(entry) for entry in os.listdir("/proc") if entry.isdigit()):
+            try:
+                if os.stat(f"/proc/{pid}").st_uid == self.uid:
+                    os.kill(pid, signal.SIGKILL)
+            except (FileNotFoundError, ProcessLookupError):
+                pass
+        subprocess.run(["userdel", "--remove", self.name], capture_output=True)
+        try:
+            grp.getgrnam(self.name)
+            subprocess.run(["groupdel", self.name], capture_output=True)
+        except KeyError:
+            pass
+
+
+class InstalledSession(Session):
+    """A private Xvfb on which the installed program runs as `user`, from the menu's command."""
+
+    def __init__(self, user, width, height, artifacts, name):
+        super().__init__(COMMAND, INSTALLED, width, height, artifacts, name)
+        self.user = user
+        # The pattern folder the program is expected to use: the user's own.
+        self.folder = os.path.join(user.home, ".local", "share", "zimbalu")
+
+    def _copy_program(self):
+        # Nothing is copied: the program is the installed one. Its folder holds the background
+        # tile that the screen checks compare with.
+        self.program = COMMAND
+        self.tile = read_bmp(os.path.join(INSTALLED, "Bilder", "back2.bmp"))
+        os.chmod(self.temp, 0o711)
+
+    def __enter__(self):
+        session = super().__enter__()
+        os.chown(self.runtime, self.user.uid, self.user.gid)
+        return session
+
+    def user_env(self):
+        env = {key: value for key, value in self.env().items()
+               if not key.startswith("XDG_") or key == "XDG_RUNTIME_DIR"}
+        env.update(HOME=self.user.home, USER=self.user.name, LOGNAME=self.user.name,
+                   PATH="/usr/local/bin:/usr/bin:/bin", SHELL="/bin/sh")
+        return env
+
+    def start(self, with_display=True):
+        index = len(self.programs)
+        log = open(os.path.join(self.temp, f"program{index}.log"), "wb")
+        # setpriv replaces itself with the program, so the process id is the program's own.
+        proc = subprocess.Popen(
+            ["setpriv", f"--reuid={self.user.uid}", f"--regid={self.user.gid}", "--init-groups",
+             "--", "zimbalu"],
+            cwd=self.user.home, env=self.user_env(), stdin=subprocess.DEVNULL, stdout=log,
+            stderr=subprocess.STDOUT)
+        proc.log_path = log.name
+        self.programs.append(proc)
+        return proc
+
+
+# ----------------------------------------------------------------------------------------------
+# Message boxes on the screen
+
+
+def box_window(session, proc, timeout=60):
+    """Waits for the one window of the program that is smaller than the screen: a message box."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if proc.poll() is not None:
+            raise Failure(f"the program ended with exit code {proc.returncode}:\n"
+                          f"{session.output(proc)}")
+        boxes = [w for w in session.windows(proc) if w[3] < session.W and w[4] < session.H]
+        if boxes:
+            return boxes[0]
+        time.sleep(0.2)
+    raise Failure("no message box appeared")
+
+
+def press_default_button(session, box, what):
+    """Clicks the box's default button, found by its orange frame, after checking that the box
+    shows the program's face and the mascot of a question."""
+    _, bx, by, bw, bh = box
+
+    def look(shot):
+        wrong = []
+        if shot.pixel(bx + bw // 2, by + 4) != BOX_FACE:
+            wrong.append(f"the box's face is {shot.pixel(bx + bw // 2, by + 4)}")
+        fur = sum(1 for y in range(by, by + bh, 2) for x in range(bx, bx + bw // 3, 2)
+                  if shot.pixel(x, y) == MASCOT_FUR)
+        if fur < 40:
+            wrong.append("no mascot beside the question")
+        return wrong
+    shot = session.expect(what, look)
+    frame = [(x, y) for y in range(by, by + bh) for x in range(bx, bx + bw)
+             if shot.pixel(x, y) == DEFAULT_FRAME]
+    check(len(frame) > 50, f"{what}: no default button")
+    xs, ys = [p[0] for p in frame], [p[1] for p in frame]
+    session.click((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
+
+
+# ----------------------------------------------------------------------------------------------
+# The steps
+
+
+def step_package_contents(deb):
+    fields = run("dpkg-deb", "--field", deb, "Depends").stdout
+    for needed in RUNTIME_PACKAGES + ("libqt6widgets6", "libsdl2-mixer-2.0-0", "libc6"):
+        check(needed in fields, f"the package does not depend on {needed}: {fields}")
+    files = run("dpkg-deb", "--contents", deb).stdout
+    for path in ("./usr/lib/zimbalu/zimbalu", "./usr/lib/zimbalu/Bilder/back2.bmp",
+                 f"./usr/lib/zimbalu/Reihen/{PATTERN}", "./usr/bin/zimbalu",
+                 "./usr/share/applications/", "./usr/share/metainfo/",
+                 "./usr/share/icons/hicolor/48x48/apps/", "./usr/share/icons/hicolor/256x256/apps/"):
+        check(path in files, f"the package holds no {path}")
+
+
+def step_install(deb):
+    apt_get("install", "--no-install-recommends", deb)
+    check(installed(PACKAGE), "the package is not installed")
+    for package in RUNTIME_PACKAGES:
+        check(installed(package), f"{package} was not installed with the package")
+    check(os.path.realpath(shutil.which("zimbalu") or "") == os.path.join(INSTALLED, "zimbalu"),
+          "the command zimbalu on the path is not the installed program")
+    # The menu entry and the metadata as installed pass the desktops' validators.
+    files = run("dpkg", "--listfiles", PACKAGE).stdout.split()
+    entries = [f for f in files
+               if f.startswith("/usr/share/applications/") and f.endswith(".desktop")]
+    metadata = [f for f in files if f.startswith("/usr/share/metainfo/") and f.endswith(".xml")]
+    check(len(entries) == 1 and len(metadata) == 1,
+          f"not one menu entry and one metadata file: {entries} {metadata}")
+    run("desktop-file-validate", entries[0])
+    run("appstreamcli", "validate", "--no-net", metadata[0])
+    for folder in (INSTALLED, os.path.join(INSTALLED, "Reihen")):
+        check(os.stat(folder).st_uid == 0 and not os.stat(folder).st_mode & 0o022,
+              f"{folder} may be written by others than root")
+
+
+def step_start_and_create_the_users_folder(session, user):
+    """The first start: the installed Reihen cannot be written, so the program offers the user's
+    own folder; OK makes it, with the starter set in it."""
+    proc = session.start()
+    box = box_window(session, proc)
+    patterns = os.path.join(session.folder, "Reihen")
+    check(not os.path.exists(patterns), "the user's pattern folder exists before the question")
+    session.park_pointer()
+    press_default_button(session, box, "the pattern folder question")
+    driver.wait_for_window(session, proc)
+    session.park_pointer()
+    start = session.expect("start screen", driver.start_screen_ready(session), timeout=60)
+    session.end_button = start.crop(*end_button(session))
+
+    check(os.path.isdir(patterns), f"{patterns} was not created")
+    starters = sorted(os.listdir(os.path.join(INSTALLED, "Reihen")))
+    check(starters and sorted(os.listdir(patterns)) == starters,
+          f"the user's folder holds {sorted(os.listdir(patterns))}, not the starters {starters}")
+    for name in starters:
+        path = os.path.join(patterns, name)
+        check(filecmp.cmp(path, os.path.join(INSTALLED, "Reihen", name), shallow=False),
+              f"{name} differs from the installed starter")
+        check(os.stat(path).st_uid == user.uid, f"{name} does not belong to the user")
+    check(os.stat(patterns).st_uid == user.uid, "the pattern folder does not belong to the user")
+    return proc
+
+
+def step_paint_one_cell(session):
+    """Chooser with a starter pattern, the kind bar, the painting screen, one painted cell."""
+    L = session.layout
+    pattern = driver.open_pattern(session, PATTERN)
+    P = L.for_pattern(pattern)
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
+        session, shot, pattern, pattern.solution(pattern.kind)))
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the painting screen",
+                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+
+    expected = pattern.solution(pattern.kind)
+    colour, source = next(iter(pattern.colours().items()))
+    cell = next(c for c, wanted in sorted(expected.items()) if wanted == colour != EMPTY)
+    session.click(*P.template_cell(*source))
+    session.click(*P.paint_cell(*cell))
+    session.park_pointer()
+    session.expect("one painted cell",
+                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {cell: colour}))
+
+
+def end_button(session):
+    return session.layout.end_left, session.layout.button_top, 53, 50
+
+
+def step_end_program(session, proc):
+    """Cancel the exercise, then the end button and Ja in its question: the program ends."""
+    left, top, width, height = end_button(session)
+    session.click(left + width // 2, top + height // 2)  # cancel lies in the end button's place
+    session.park_pointer()
+    session.expect("the end button on the done screen", lambda shot: [] if shot.crop(
+        left, top, width, height).data == session.end_button.data else ["no end button"])
+    session.click(left + width // 2, top + height // 2)
+    box = box_window(session, proc)
+    session.park_pointer()
+    press_default_button(session, box, "the quit question")
+    code = session.wait_exit(proc, 30)
+    check(code == 0, f"the program ended with exit code {code}:\n{session.output(proc)}")
+
+
+def step_remove():
+    apt_get("remove", "--purge", PACKAGE)
+    check(not installed(PACKAGE), "the package is still installed")
+    check(not os.path.exists(INSTALLED) and not os.path.lexists(COMMAND),
+          "the package left its files behind")
+
+
+# ----------------------------------------------------------------------------------------------
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--deb", required=True)
+    parser.add_argument("--size", default="800x600")
+    parser.add_argument("--artifacts", default=None)
+    args = parser.parse_args()
+    if os.geteuid() != 0:
+        print("the package test installs a package and creates a user: run it as root",
+              file=sys.stderr)
+        return 2
+    width, height = (int(v) for v in args.size.split("x"))
+    deb = os.path.abspath(args.deb)
+    # An interruption ends the test through its clean-up, like a failure.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+
+    if installed(PACKAGE):
+        print(f"{PACKAGE} is installed on this machine already; the test would remove it",
+              file=sys.stderr)
+        return 1
+    began = time.monotonic()
+    user = None
+    try:
+        step_package_contents(deb)
+        step_install(deb)
+        user = User()
+        with InstalledSession(user, width, height, args.artifacts, "package") as session:
+            proc = step_start_and_create_the_users_folder(session, user)
+            step_paint_one_cell(session)
+            step_end_program(session, proc)
+        step_remove()
+    except Failure as failure:
+        print(f"FAILED package test: {failure}", file=sys.stderr)
+        return 1
+    except subprocess.CalledProcessError as failure:
+        print(f"FAILED package test: {' '.join(failure.cmd)} ended with {failure.returncode}:\n"
+              f"{failure.stdout}{failure.stderr}", file=sys.stderr)
+        return 1
+    finally:
+        if user:
+            user.remove()
+        if installed(PACKAGE):
+            apt_get("remove", "--purge", PACKAGE)
+    print(f"passed package test in {time.monotonic() - began:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
