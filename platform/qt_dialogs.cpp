@@ -12,9 +12,20 @@
 
 namespace {
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
+// The standard dialogs come up in a size and a type a teacher reads at a glance, on a small
+// screen as on a large one: the text grows with the screen, and the dialog takes a good part of
+// it without ever running off it.
+void FitToScreen(QDialog& dialog, QWidget* parent) {
+  const QRect screen = parent && parent->screen() ? parent->screen()->geometry()
+                                                  : QGuiApplication::primaryScreen()->geometry();
+  QFont font = dialog.font();
+  font.setPixelSize(std::clamp(screen.height() / 45, 15, 22));
+  dialog.setFont(font);
+  const int width = std::min(screen.width() - 40, std::max(640, screen.width() * 3 / 5));
+  const int height = std::min(screen.height() - 40, std::max(440, screen.height() * 3 / 5));
+  dialog.resize(width, height);
+}
+
 bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
   FitToScreen(dialog, parent);
