@@ -267,6 +267,9 @@ class Session:
         self.display = None
         self.programs = []
         self.tile = None
+        # More variables for the programs' environment, such as the print server to use; None
+        # removes a variable.
+        self.extra_env = {}
 
     # -- set-up and clean-up
 
@@ -347,6 +350,11 @@ class Session:
                                                      "print_suppressions=0"]))
         if with_display:
             env["DISPLAY"] = self.display
+        for name, value in self.extra_env.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         return env
 
     def start(self, with_display=True):
