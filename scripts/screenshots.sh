@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders the start, painting and done screens at 800x600 and 1920x1080 into
 # docs/screenshots/*.png: installs what is missing, builds the program (Release) and uses it on
-# a private virtual screen through real clicks, as the end-to-end tests do.
+# a private virtual screen through real clicks, as the end-to-end tests do. As root it also
+# prints a finished exercise at each size through a private print system and renders the
+# printed pages (docs/screenshots/printed-*.png).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/setup.sh

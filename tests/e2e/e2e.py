@@ -364,9 +364,11 @@ def test_cancel_kind_step(session):
 
 def test_print(session):
     """Finish the road's exercise and press Drucken with a PDF printer as the default printer of
-    a private print system; the printed page shows the whole sheet."""
+    a private print system; the printed page shows the whole sheet. The print server runs as
+    root; the program runs as an ordinary user, as children use it."""
     with print_server.PrintServer() as server:
         session.extra_env.update(server.env())
+        session.run_programs_as("nobody")
         proc, pattern, expected = test_road(session)
         L = session.layout
         session.click(L.W // 2 + 100 + 26, L.button_top + 25)

@@ -65,9 +65,12 @@ class PrintServer:
             folder = os.path.dirname(folder)
         paths = {sub: os.path.join(self.folder, sub)
                  for sub in ("conf", "state", "cache", "spool", "log", "out", "pdf-spool")}
-        for path in paths.values():
-            os.mkdir(path)
-            os.chmod(path, 0o755)
+        for sub, path in paths.items():
+            # The PDF printer makes its output folder itself, owned by the printing user, whose
+            # rights write the file.
+            if sub != "out":
+                os.mkdir(path)
+                os.chmod(path, 0o755)
         os.mkdir(os.path.join(paths["spool"], "tmp"))
         os.chmod(os.path.join(paths["spool"], "tmp"), 0o1777)
         self.socket = os.path.join(self.folder, "cups.sock")
@@ -123,7 +126,10 @@ Log {self.log}
             if time.monotonic() > deadline:
                 raise PrintServerError("cupsd did not start within 30 s:\n" + self.logs())
             time.sleep(0.1)
+        # At 1200 dpi an A4 page is about 9,900 printer pixels wide: the size of printers
+        # where the sheet at the scale of page width div screen width runs off the page.
         self._run("lpadmin", "-p", self.name, "-E", "-v", f"cups-pdf:/{self.name}", "-P", PPD)
+        self._run("lpadmin", "-p", self.name, "-o", "Resolution=1200dpi")
         self._run("lpadmin", "-d", self.name)
 
     def close(self):
