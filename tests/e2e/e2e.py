@@ -10,6 +10,7 @@ A test that cannot run here says why and ends with exit code 77.
 
 import argparse
 import os
+import signal
 import sys
 import time
 
@@ -407,6 +408,9 @@ def main():
     args = parser.parse_args()
     width, height = (int(v) for v in args.size.split("x"))
     name = f"{args.test}-{args.size}"
+    # A test stopped from outside (CTest's timeout) still stops what it started: its virtual
+    # screen, its programs and its print server.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(f"stopped by signal {number}"))
     if args.test in NEEDS_ROOT and os.geteuid() != 0:
         print(f"SKIPPED {name}: {NEEDS_ROOT[args.test]}")
         return SKIPPED
