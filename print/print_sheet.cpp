@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/main_form.h"
 #include "print/print_scale.h"
@@ -16,9 +17,10 @@ constexpr int SheetLeft = 130;
 constexpr int TitleTop = 125;
 constexpr int NameTop = 175;
 constexpr int GridsTop = 210;
-// The screen's text of 14 points is 19 pixels high; on paper it keeps that size in screen
-// pixels, so the lines of text keep their places between the title, the name line and the grids.
-constexpr int TextHeight = 19;
+// The sheet's text has 14 points, measured as on the screen (19 pixels): on paper it keeps that
+// size in screen pixels, scaled with the rest, so the lines of text keep their places between
+// the title, the name line and the grids whatever the printer's resolution.
+constexpr int TextPoints = 14;
 
 // An empty cell is printed white; the screen's light grey would waste ink.
 TColor PrintedColor(TColor cell) {
@@ -63,22 +65,23 @@ void PrintSheet(TForm1& f) {
   const QString name = QStringLiteral("Muster: ") + s.PatternName;
   const int X2 = SheetLeft + g.ColCount * g.CellW + 60;
   const std::vector<CounterText> counters = Counters(s);
+  const int textHeight = PointsToPixels(TextPoints);
 
   // The sheet's extent in screen pixels, its texts measured at their screen size; the grids'
   // outer cell lines lie one pixel beyond their cells.
-  printer->SetFontPixelSize(TextHeight);
+  printer->SetFontPixelSize(textHeight);
   SheetExtent sheet;
   sheet.right = std::max({X2 + g.ColCount * g.CellW + 1, SheetLeft + printer->TextWidth(title),
                           SheetLeft + printer->TextWidth(name)});
   for (const CounterText& counter : counters)
     sheet.right = std::max(sheet.right, X2 + counter.offset + printer->TextWidth(counter.text));
-  sheet.bottom = std::max(GridsTop + g.RowCount * g.CellH + 1, NameTop + TextHeight);
+  sheet.bottom = std::max(GridsTop + g.RowCount * g.CellH + 1, NameTop + textHeight);
   const double scale = PrintScale(printer->PageWidth(), printer->PageHeight(), g.W, sheet);
   // A place on the sheet in printer pixels. Cells are drawn between the places of their edges,
   // so that neighbours share their lines even when the scale is a fraction.
   const auto at = [scale](int screen) { return static_cast<int>(std::lround(screen * scale)); };
 
-  printer->SetFontPixelSize(at(TextHeight));
+  printer->SetFontPixelSize(at(textHeight));
   printer->TextOut(at(SheetLeft), at(TitleTop), title);
   printer->TextOut(at(SheetLeft), at(NameTop), name);
   for (const CounterText& counter : counters)
