@@ -1,8 +1,16 @@
 // The printed sheet: its scale, its places, white empty cells and counters only when done, the
 // whole sheet on the page whatever the screen, the pattern and the page, and a printer that
 // cannot print.
+#include <QDate>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "exercise/exercise_steps.h"
@@ -289,5 +297,59 @@ TEST(PrintSheet, ASheetWiderThanTheScreenIsScaledToFitItsPage) {
     // Its empty neighbour is white; the template's corner cell is green.
     EXPECT_EQ(QColor(page.pixel(at(805), at(225))), QColor(Qt::white));
     EXPECT_EQ(QColor(page.pixel(at(445), at(525))), QColor(ToQColor(kGreen)));
+  }
+}
+
+// -------------------------------------------------------------------------------------------
+// The texts, read back from a PDF that Qt writes at a printer's resolution
+
+// A job on an A4 PDF file at 1200 dpi, which keeps the text as text.
+class PdfFilePrinter : public Printer {
+ public:
+  explicit PdfFilePrinter(const QString& path) : writer_(path) {
+    writer_.setResolution(1200);
+    writer_.setPageSize(QPageSize(QPageSize::A4));
+  }
+
+ protected:
+  QPaintDevice* Device() override { return &writer_; }
+
+ private:
+  QPdfWriter writer_;
+};
+
+// The text of a PDF, laid out in lines as on the page.
+QString PdfText(const QString& path) {
+  QProcess tool;
+  tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+TEST(PrintSheet, TheTitleNameAndCountersReadAsTheProgramWritesThem) {
+  for (const TAppMode mode : {msDone, msPainting}) {
+    SCOPED_TRACE(int(mode));
+    ProgramHarness h;
+    TForm1& f = h.Start();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
+    f.makePrinter = [pdf] { return std::make_unique<PdfFilePrinter>(pdf); };
+    f.s.Pattern = CornerPattern(11, 11, ekCopy);
+    f.s.PatternName = QStringLiteral("Segelboot.msp");
+    f.s.AppMode = mode;
+    f.s.RightCount = 67;
+    f.s.ErrorCount = 2;
+    f.s.ElapsedSeconds = 105;
+    PrintSheet(f);
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    const QString text = PdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing from " << pdf.toStdString();
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    EXPECT_TRUE(text.contains(QStringLiteral("Malen mit Zimbalu - ") + date)) << text.toStdString();
+    const QRegularExpression counters(
+        QStringLiteral("Muster: Segelboot\\.msp +Richtige: +67 +Fehler: +2 +Zeit: +105\n"));
+    EXPECT_EQ(counters.match(text).hasMatch(), mode == msDone) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("Richtige")), mode == msDone);
+    EXPECT_TRUE(text.contains(QStringLiteral("Muster: Segelboot.msp")));
   }
 }
