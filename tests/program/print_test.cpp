@@ -108,6 +108,7 @@ TEST(PrintSheet, AFailingPrinterIsReportedAndNothingElseChanges) {
 TEST(PrintSheet, WithoutAPrintSystemTheSystemPrinterFailsAtOnce) {
   // No print server answers here: the printer object still calls itself valid, but the job
   // cannot begin, and that is reported as every other failure of the printer.
+  const QByteArray server = qgetenv("CUPS_SERVER");
   qputenv("CUPS_SERVER", QByteArray("/nonexistent/zimbalu-cups.sock"));
   ProgramHarness h;
   TForm1& f = h.Start();
@@ -120,6 +121,10 @@ TEST(PrintSheet, WithoutAPrintSystemTheSystemPrinterFailsAtOnce) {
   EXPECT_EQ(h.dialogs.messages[0].kind, MsgKind::Warning);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(f.s.AppMode, msStart);
+  if (server.isEmpty())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", server);
 }
 
 // -------------------------------------------------------------------------------------------
