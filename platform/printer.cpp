@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/canvas.h"
 
@@ -13,7 +14,7 @@ bool Printer::BeginDoc() {
     painter_.reset();
     return false;
   }
-  painter_->setPen(QPen(Qt::black, 0));
+  painter_->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   return true;
 }
 
@@ -21,11 +22,25 @@ int Printer::PageWidth() const {
   return painter_ ? painter_->device()->width() : 0;
 }
 
-void Printer::SetFontSize(int points) {
+int Printer::PageHeight() const {
+  return painter_ ? painter_->device()->height() : 0;
+}
+
+void Printer::SetFontPixelSize(int pixels) {
   if (!painter_) return;
-  QFont font = painter_->font();
-  font.setPointSize(points);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(std::max(pixels, 1));
   painter_->setFont(font);
+}
+
+int Printer::TextWidth(const QString& text) const {
+  return painter_ ? painter_->fontMetrics().horizontalAdvance(text) : 0;
+}
+
+void Printer::SetPenWidth(int pixels) {
+  if (painter_)
+    painter_->setPen(
+        QPen(Qt::black, std::max(pixels, 1), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
 }
 
 void Printer::TextOut(int x, int y, const QString& text) {
@@ -39,13 +54,21 @@ void Printer::Rectangle(int x, int y, int width, int height, TColor fill) {
   painter_->drawRect(x, y, width, height);
 }
 
-void Printer::EndDoc() {
-  if (painter_) painter_->end();
+bool Printer::EndDoc() {
+  const bool ended = painter_ && painter_->end();
   painter_.reset();
+  return ended;
 }
 
-SystemPrinter::SystemPrinter() : printer_(std::make_unique<QPrinter>()) {}
+// The default printer object measures its page at screen resolution, where an A4 page is
+// narrower than most screens; the high-resolution mode uses the printer's own pixels.
+SystemPrinter::SystemPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 SystemPrinter::~SystemPrinter() = default;
+bool SystemPrinter::EndDoc() {
+  const bool ended = Printer::EndDoc();
+  return ended && printer_->printerState() != QPrinter::Error;
+}
+
 QPaintDevice* SystemPrinter::Device() {
   return printer_.get();
 }

@@ -14,15 +14,23 @@ class QPrinter;
 class Printer {
  public:
   virtual ~Printer();
-  // Starts a job; false when the printer cannot print (none installed, invalid, error).
+  // Starts a job; false when the printer cannot print (none installed, no default, the print
+  // system not running). Only a painter that begins on the device tells: a printer object
+  // reports itself valid even when there is no printer at all.
   bool BeginDoc();
-  // The page's width in printer pixels.
+  // The printable page in printer pixels.
   int PageWidth() const;
-  void SetFontSize(int points);
+  int PageHeight() const;
+  // The font becomes Arial with letters of the given height in printer pixels.
+  void SetFontPixelSize(int pixels);
+  int TextWidth(const QString& text) const;
   void TextOut(int x, int y, const QString& text);
-  // A rectangle filled with the colour and outlined with a thin solid black pen.
+  // The outline of the rectangles that follow: solid black, this many printer pixels wide.
+  void SetPenWidth(int pixels);
+  // A rectangle filled with the colour and outlined with the pen, centred on its border.
   void Rectangle(int x, int y, int width, int height, TColor fill);
-  void EndDoc();
+  // Ends the job and hands it to the printer; false when that failed.
+  virtual bool EndDoc();
 
  protected:
   virtual QPaintDevice* Device() = 0;
@@ -31,10 +39,12 @@ class Printer {
   std::unique_ptr<QPainter> painter_;
 };
 
+// The system's default printer at its own resolution.
 class SystemPrinter : public Printer {
  public:
   SystemPrinter();
   ~SystemPrinter() override;
+  bool EndDoc() override;
 
  protected:
   QPaintDevice* Device() override;

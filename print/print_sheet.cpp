@@ -3,14 +3,49 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "app/main_form.h"
+#include "print/print_scale.h"
 
 namespace {
+
+// The sheet's places in screen pixels: the template's left edge, the lines' and the grids' tops.
+constexpr int SheetLeft = 130;
+constexpr int TitleTop = 125;
+constexpr int NameTop = 175;
+constexpr int GridsTop = 210;
+// The sheet's text has 14 points, measured as on the screen (19 pixels): on paper it keeps that
+// size in screen pixels, scaled with the rest, so the lines of text keep their places between
+// the title, the name line and the grids whatever the printer's resolution.
+constexpr int TextPoints = 14;
 
 // An empty cell is printed white; the screen's light grey would waste ink.
 TColor PrintedColor(TColor cell) {
   return cell == EmptyColor ? MakeColor(255, 255, 255) : cell;
+}
+
+struct CounterText {
+  int offset;  // from the painted grid's left edge
+  QString text;
+};
+
+// The counters' line of a finished exercise, right of the name line above the painted grid.
+std::vector<CounterText> Counters(const AppState& s) {
+  if (s.AppMode != msDone) return {};
+  return {{0, QStringLiteral("Richtige:")}, {125, QString::number(s.RightCount)},
+          {190, QStringLiteral("Fehler:")}, {290, QString::number(s.ErrorCount)},
+          {350, QStringLiteral("Zeit:")},   {420, QString::number(s.ElapsedSeconds)}};
+}
+
+// A job that could not start or not be handed over; the program goes on.
+void ReportPrintFailure(TForm1& f) {
+  f.dialogs.Message(MsgKind::Warning,
+                    QString::fromUtf8("Das Blatt konnte nicht gedruckt werden.\r\r"
+                                      "Ist ein Drucker eingerichtet?"),
+                    {MsgButton::Ok});
 }
 
 }  // namespace
@@ -22,37 +57,51 @@ void PrintSheet(TForm1& f) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (!printer || !printer->BeginDoc()) {
     QGuiApplication::restoreOverrideCursor();
-    f.dialogs.Message(MsgKind::Warning,
-                      QString::fromUtf8("Das Blatt konnte nicht gedruckt werden.\r\r"
-                                        "Ist ein Drucker eingerichtet?"),
-                      {MsgButton::Ok});
+    ReportPrintFailure(f);
     return;
   }
   const QString title = QStringLiteral("Malen mit Zimbalu - ") +
                         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-  printer->SetFontSize(14);
-  const int scale = g.W > 0 ? printer->PageWidth() / g.W : 0;
-  printer->TextOut(130 * scale, 125 * scale, title);
-  printer->TextOut(130 * scale, 175 * scale, QStringLiteral("Muster: ") + s.PatternName);
-  const int X2 = 130 + g.ColCount * g.CellW + 60;
-  if (s.AppMode == msDone) {
-    const int y = 175 * scale;
-    printer->TextOut(X2 * scale, y, QStringLiteral("Richtige:"));
-    printer->TextOut((X2 + 125) * scale, y, QString::number(s.RightCount));
-    printer->TextOut((X2 + 190) * scale, y, QStringLiteral("Fehler:"));
-    printer->TextOut((X2 + 290) * scale, y, QString::number(s.ErrorCount));
-    printer->TextOut((X2 + 350) * scale, y, QStringLiteral("Zeit:"));
-    printer->TextOut((X2 + 420) * scale, y, QString::number(s.ElapsedSeconds));
-  }
+  const QString name = QStringLiteral("Muster: ") + s.PatternName;
+  const int X2 = SheetLeft + g.ColCount * g.CellW + 60;
+  const std::vector<CounterText> counters = Counters(s);
+  const int textHeight = PointsToPixels(TextPoints);
+
+  // The sheet's extent in screen pixels, its texts measured at their screen size; the grids'
+  // outer cell lines lie one pixel beyond their cells.
+  printer->SetFontPixelSize(textHeight);
+  SheetExtent sheet;
+  sheet.right = std::max({X2 + g.ColCount * g.CellW + 1, SheetLeft + printer->TextWidth(title),
+                          SheetLeft + printer->TextWidth(name)});
+  for (const CounterText& counter : counters)
+    sheet.right = std::max(sheet.right, X2 + counter.offset + printer->TextWidth(counter.text));
+  sheet.bottom = std::max(GridsTop + g.RowCount * g.CellH + 1, NameTop + textHeight);
+  const double scale = PrintScale(printer->PageWidth(), printer->PageHeight(), g.W, sheet);
+  // A place on the sheet in printer pixels. Cells are drawn between the places of their edges,
+  // so that neighbours share their lines even when the scale is a fraction.
+  const auto at = [scale](int screen) { return static_cast<int>(std::lround(screen * scale)); };
+
+  printer->SetFontPixelSize(at(textHeight));
+  printer->TextOut(at(SheetLeft), at(TitleTop), title);
+  printer->TextOut(at(SheetLeft), at(NameTop), name);
+  for (const CounterText& counter : counters)
+    printer->TextOut(at(X2 + counter.offset), at(NameTop), counter.text);
+
+  // The screen's one-pixel cell lines, as wide on paper as the rest of the sheet is scaled.
+  printer->SetPenWidth(at(1));
   for (int r = 0; r < g.RowCount; ++r)
     for (int c = 0; c < g.ColCount; ++c) {
-      const int y = (210 + r * g.CellH) * scale;
-      const int w = g.CellW * scale, h = g.CellH * scale;
-      printer->Rectangle((130 + c * g.CellW) * scale, y, w, h,
-                         PrintedColor(s.Pattern.Cells[CellIndex(c, r)]));
-      printer->Rectangle((X2 + c * g.CellW) * scale, y, w, h,
-                         PrintedColor(s.PaintGrid[CellIndex(c, r)]));
+      const int top = at(GridsTop + r * g.CellH);
+      const int height = at(GridsTop + (r + 1) * g.CellH) - top;
+      const auto cell = [&](int gridLeft, TColor colour) {
+        const int left = at(gridLeft + c * g.CellW);
+        printer->Rectangle(left, top, at(gridLeft + (c + 1) * g.CellW) - left, height,
+                           PrintedColor(colour));
+      };
+      cell(SheetLeft, s.Pattern.Cells[CellIndex(c, r)]);
+      cell(X2, s.PaintGrid[CellIndex(c, r)]);
     }
-  printer->EndDoc();
+  const bool printed = printer->EndDoc();
   QGuiApplication::restoreOverrideCursor();
+  if (!printed) ReportPrintFailure(f);
 }

@@ -2,7 +2,8 @@
 # Renders the start, painting, done, design and repeat screens at 800x600 and 1920x1080, and
 # the message boxes at 800x600, into docs/screenshots/*.png: installs what is missing, builds the
 # program (Release) and uses it on a private virtual screen through real clicks, as the
-# end-to-end tests do.
+# end-to-end tests do. As root it also prints a finished exercise at each size through a private
+# print system and renders the printed pages (docs/screenshots/printed-*.png).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/setup.sh

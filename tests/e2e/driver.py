@@ -7,6 +7,7 @@ import.
 """
 
 import os
+import pwd
 import select
 import shutil
 import struct
@@ -268,6 +269,10 @@ class Session:
         self.display = None
         self.programs = []
         self.tile = None
+        # More variables for the programs' environment, such as the print server to use; None
+        # removes a variable.
+        self.extra_env = {}
+        self.user = None  # the account the programs run as; None: the test's own
 
     # -- set-up and clean-up
 
@@ -348,13 +353,35 @@ class Session:
                                                      "print_suppressions=0"]))
         if with_display:
             env["DISPLAY"] = self.display
+        for name, value in self.extra_env.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         return env
+
+    def run_programs_as(self, user):
+        """The programs started from now on run as `user`, an ordinary account, while the test
+        runs as root: the program's folder and the private folders become theirs, and their
+        home lies in the temporary folder too."""
+        self.user = pwd.getpwnam(user)
+        home = os.path.join(self.temp, "home")
+        os.makedirs(home, exist_ok=True)
+        os.chmod(self.temp, 0o755)
+        for folder, subfolders, files in os.walk(self.temp):
+            for name in [folder] + [os.path.join(folder, n) for n in subfolders + files]:
+                os.lchown(name, self.user.pw_uid, self.user.pw_gid)
+        self.extra_env["HOME"] = home
+        self.extra_env["USER"] = self.extra_env["LOGNAME"] = user
 
     def start(self, with_display=True):
         index = len(self.programs)
         log = open(os.path.join(self.temp, f"program{index}.log"), "wb")
+        account = {} if self.user is None else {
+            "user": self.user.pw_uid, "group": self.user.pw_gid, "extra_groups": []}
         proc = subprocess.Popen([self.program], cwd=self.folder, env=self.env(with_display),
-                                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+                                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                **account)
         proc.log_path = log.name
         self.programs.append(proc)
         return proc
@@ -399,6 +426,10 @@ class Session:
     def click(self, x, y, button=1):
         self.move(x, y)
         subprocess.run([_tool("xdotool"), "click", str(button)], env=self.env(), check=True)
+
+    def key(self, name):
+        """Presses and releases a key, which goes to the window under the pointer."""
+        subprocess.run([_tool("xdotool"), "key", name], env=self.env(), check=True)
 
     def park_pointer(self):
         """Moves the pointer to the bottom-right corner, where nothing is clickable, so that no
@@ -534,7 +565,12 @@ def open_pattern(session, file_name, below=None):
     session.park_pointer()
     session.expect("the chooser's file list", lambda s: [] if list_shown(session, s)
                    else ["the file list is not shown over the painting grid"])
-    session.click(*L.list_line(index))
+    # A line below the list's visible part is reached from the last visible one with the arrow
+    # key, which moves the selection and scrolls the list as a person would.
+    visible = L.list_area()[3] // 24
+    session.click(*L.list_line(min(index, visible - 1)))
+    for _ in range(index - (visible - 1)):
+        session.key("Down")
     session.park_pointer()
     session.expect(f"preview of {file_name}", lambda s: template_problems(session, s, pattern, below))
     return pattern

@@ -4,19 +4,26 @@ only through real clicks, checked through screenshots.
 
     e2e.py TEST --program PATH --build-dir DIR [--size WxH] [--artifacts DIR]
 
-TEST is one of: smoke, no-display, road, cancel-chooser, cancel-kind-step.
+TEST is one of: smoke, no-display, road, cancel-chooser, cancel-kind-step, print.
+A test that cannot run here says why and ends with exit code 77.
 """
 
 import argparse
 import os
+import signal
 import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import driver  # noqa: E402
-from driver import EMPTY, MIRROR, Failure, Session, list_shown, masks
+import print_server  # noqa: E402
+import printed_page  # noqa: E402
+from driver import EMPTY, MIRROR, Failure, Session, list_shown, masks  # noqa: E402
 
 ROAD_PATTERN = "Haus.mcp"  # stored as a copy pattern; the road paints it mirrored
+
+
+SKIPPED = 77  # CTest's code for a test that could not run here
 
 
 def check(condition, message):
@@ -147,7 +154,8 @@ def number_reader(singles, ten):
 
 def test_road(session):
     """Open a starter pattern, choose the mirror kind, paint it to the end with one wrong click,
-    and see the counters and the done screen."""
+    and see the counters and the done screen. Returns the program, the pattern and the finished
+    painting."""
     L = session.layout
     proc = driver.start_program(session)
     start = session.screenshot()
@@ -287,6 +295,7 @@ def test_road(session):
         return wrong
     session.expect("the done screen", done_screen)
     check(proc.poll() is None, "the program ended on the done screen")
+    return proc, pattern, expected
 
 
 def icon_moved_problems(session, before, after, old_left, new_left, name):
@@ -356,13 +365,39 @@ def test_cancel_kind_step(session):
                    lambda s: driver.template_problems(session, s, pattern))
 
 
+def test_print(session):
+    """Finish the road's exercise and press Drucken with a PDF printer as the default printer of
+    a private print system; the printed page shows the whole sheet. The print server runs as
+    root; the program runs as an ordinary user, as children use it."""
+    with print_server.PrintServer() as server:
+        session.extra_env.update(server.env())
+        session.run_programs_as("nobody")
+        proc, pattern, expected = test_road(session)
+        L = session.layout
+        session.click(L.W // 2 + 100 + 26, L.button_top + 25)
+        session.park_pointer()
+        pdf = server.wait_for_pdf(timeout=120)
+        check(proc.poll() is None, f"the program ended after printing:\n{session.output(proc)}")
+        windows = session.windows(proc)
+        check(len(windows) == 1, f"a message appeared after printing: {windows}")
+        page = printed_page.render(pdf)
+        session.last_shot = page  # kept as the evidence when a check fails
+        problems = printed_page.check_sheet(page, pattern, expected, L.for_pattern(pattern).cell)
+        check(not problems, "the printed page: " + "; ".join(problems[:8]) +
+              (f" (and {len(problems) - 8} more)" if len(problems) > 8 else ""))
+
+
 TESTS = {
     "smoke": test_smoke,
     "no-display": test_no_display,
     "road": test_road,
     "cancel-chooser": test_cancel_chooser,
     "cancel-kind-step": test_cancel_kind_step,
+    "print": test_print,
 }
+
+# Why a test cannot run for a user other than root.
+NEEDS_ROOT = {"print": "the print test starts its own CUPS server, which runs only as root"}
 
 
 def main():
@@ -375,6 +410,12 @@ def main():
     args = parser.parse_args()
     width, height = (int(v) for v in args.size.split("x"))
     name = f"{args.test}-{args.size}"
+    # A test stopped from outside (CTest's timeout) still stops what it started: its virtual
+    # screen, its programs and its print server.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(f"stopped by signal {number}"))
+    if args.test in NEEDS_ROOT and os.geteuid() != 0:
+        print(f"SKIPPED {name}: {NEEDS_ROOT[args.test]}")
+        return SKIPPED
     began = time.monotonic()
     try:
         with Session(args.program, args.build_dir, width, height, args.artifacts, name) as session:
@@ -383,7 +424,7 @@ def main():
                 text = session.output(proc)
                 check("runtime error:" not in text and "Sanitizer" not in text,
                       f"a sanitizer reported a fault of the program:\n{text}")
-    except Failure as failure:
+    except (Failure, print_server.PrintServerError) as failure:
         print(f"FAILED {name}: {failure}", file=sys.stderr)
         return 1
     print(f"passed {name} in {time.monotonic() - began:.1f} s")

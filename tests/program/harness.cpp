@@ -15,7 +15,8 @@ namespace {
 // A page picture that hands its page to the test when the job is over.
 class RecordingPrinter : public PagePicturePrinter {
  public:
-  explicit RecordingPrinter(QImage& keep) : PagePicturePrinter(4800, 6000), keep_(keep) {}
+  RecordingPrinter(QSize size, QImage& keep)
+      : PagePicturePrinter(size.width(), size.height()), keep_(keep) {}
   ~RecordingPrinter() override { keep_ = Page(); }
 
  private:
@@ -89,7 +90,7 @@ TForm1& ProgramHarness::Start() {
   env.makePrinter = [this]() -> std::unique_ptr<Printer> {
     ++printJobs;
     if (printerFails) return nullptr;
-    return std::make_unique<RecordingPrinter>(lastPage);
+    return std::make_unique<RecordingPrinter>(pageSize, lastPage);
   };
   env.quit = [this] { ++quitRequests; };
   form_ = std::make_unique<TForm1>(env);

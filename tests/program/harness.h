@@ -68,7 +68,9 @@ class ProgramHarness {
   ScriptedDialogs dialogs;
   FakeAudio audio;
   int quitRequests = 0;
-  // The page of the last printed sheet (4800 printer pixels wide), kept after the job ended.
+  // The printable page that the next print job draws on, in printer pixels.
+  QSize pageSize{4800, 6000};
+  // The page of the last printed sheet, kept after the job ended.
   QImage lastPage;
   int printJobs = 0;
   bool printerFails = false;
