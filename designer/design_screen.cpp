@@ -47,14 +47,8 @@ void EnterDesigner(TForm1& f) {
 }
 
 void ShowDesignScreen(TForm1& f) {
-  f.sh_pipette.Hide();
-  f.sh_wFarben.Hide();
-  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
-  f.s.PipetteArmed = false;
-  f.sb_wdh.Hide();
-  f.sh_AArt.Hide();
-  f.sh_SGemalt.Hide();
-  f.sh_Vorlage.Show();
+  // The paint box's shapes come back with the paint box in the column.
+  ShowTemplateShapeAlone(f);
   ShowDesignButtons(f);
   DrawBlankTemplate(f);
   ShowDesignColumn(f);

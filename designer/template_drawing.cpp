@@ -49,15 +49,9 @@ void DesignerTemplateMove(TForm1& f, int X, int Y) {
   if (!s.DragPainting) return;
   // The window system merges quick moves: every cell on the straight way from the last point is
   // painted, in order, so a fast stroke leaves no gaps. Points outside the grid paint nothing.
-  const auto [x0, y0] = s.LastDragPoint.value_or(std::make_pair(X, Y));
-  const auto cells = CellsCrossed(x0, y0, X, Y, s.Geo.CellW, s.Geo.CellH);
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const bool last = i + 1 == cells.size();
-    const auto [c, r] = cells[i];
-    DesignerTemplateDown(f, MouseButton::Left, last ? X : c * s.Geo.CellW + s.Geo.CellW / 2,
-                         last ? Y : r * s.Geo.CellH + s.Geo.CellH / 2);
-  }
   // The pointer's own cell is painted again on every move, even when it did not change.
-  if (cells.empty()) DesignerTemplateDown(f, MouseButton::Left, X, Y);
+  const auto [x0, y0] = s.LastDragPoint.value_or(std::make_pair(X, Y));
+  for (const auto& [x, y] : PressPointsOnTheWay(x0, y0, X, Y, s.Geo.CellW, s.Geo.CellH))
+    DesignerTemplateDown(f, MouseButton::Left, x, y);
   s.LastDragPoint = std::make_pair(X, Y);
 }

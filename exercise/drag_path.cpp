@@ -43,3 +43,15 @@ std::vector<std::pair<int, int>> CellsCrossed(int x0, int y0, int x1, int y1, in
   }
   return cells;
 }
+
+std::vector<std::pair<int, int>> PressPointsOnTheWay(int x0, int y0, int x1, int y1, int cellW,
+                                                     int cellH) {
+  std::vector<std::pair<int, int>> points = CellsCrossed(x0, y0, x1, y1, cellW, cellH);
+  if (points.empty()) return {{x1, y1}};
+  for (auto& [x, y] : points) {
+    x = x * cellW + cellW / 2;
+    y = y * cellH + cellH / 2;
+  }
+  points.back() = {x1, y1};
+  return points;
+}

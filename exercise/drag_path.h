@@ -9,3 +9,8 @@
 // start point's own cell and ending with the end point's cell. Coordinates are pixels relative
 // to the grid; cells are cellW x cellH pixels, and cells outside the grid are listed too.
 std::vector<std::pair<int, int>> CellsCrossed(int x0, int y0, int x1, int y1, int cellW, int cellH);
+
+// The points a drag from (x0, y0) to (x1, y1) presses, in order: the centre of every cell it
+// crosses on the way, then the end point itself (also when it stays inside the start's cell).
+std::vector<std::pair<int, int>> PressPointsOnTheWay(int x0, int y0, int x1, int y1, int cellW,
+                                                     int cellH);

@@ -121,14 +121,10 @@ void sh_SGemaltMouseMove(TForm1& f, int X, int Y) {
   // Every cell on the way since the last handled point is handled as a press, in order; a
   // refused cell ends the drag there.
   const auto [x0, y0] = s.LastDragPoint.value_or(std::make_pair(X, Y));
-  const auto cells = CellsCrossed(x0, y0, X, Y, s.Geo.CellW, s.Geo.CellH);
-  for (std::size_t i = 0; i < cells.size() && s.DragPainting && s.AppMode == msPainting; ++i) {
-    const bool last = i + 1 == cells.size();
-    const auto [c, r] = cells[i];
-    Press(f, MouseButton::Left, last ? X : c * s.Geo.CellW + s.Geo.CellW / 2,
-          last ? Y : r * s.Geo.CellH + s.Geo.CellH / 2);
+  for (const auto& [x, y] : PressPointsOnTheWay(x0, y0, X, Y, s.Geo.CellW, s.Geo.CellH)) {
+    if (!s.DragPainting || s.AppMode != msPainting) break;
+    Press(f, MouseButton::Left, x, y);
   }
-  if (cells.empty()) Press(f, MouseButton::Left, X, Y);
   s.LastDragPoint = std::make_pair(X, Y);
 }
 

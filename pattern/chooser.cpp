@@ -3,7 +3,6 @@
 #include "app/main_form.h"
 #include "exercise/counters.h"
 #include "exercise/exercise_steps.h"
-#include "exercise/paint_box.h"
 #include "exercise/solution.h"
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
@@ -37,13 +36,7 @@ void OpenChooser(TForm1& f) {
 
 void ShowChooser(TForm1& f) {
   const TGeometry& g = f.s.Geo;
-  HidePaintBox(f);
-  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
-  f.s.PipetteArmed = false;
-  f.sb_wdh.Hide();
-  f.sh_AArt.Hide();
-  f.sh_SGemalt.Hide();
-  f.sh_Vorlage.Show();
+  ShowTemplateShapeAlone(f);
   for (Shape* s : {&f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help,
                    &f.sh_Ende, &f.sh_ENeu, &f.sh_EOpen, &f.sh_ESave, &f.sh_Eprinter})
     s->Hide();

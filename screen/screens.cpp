@@ -198,6 +198,16 @@ void ComposeScreen(TForm1& f) {
   if (!PatternEmpty(f)) DrawPatternTemplate(f);
 }
 
+void ShowTemplateShapeAlone(TForm1& f) {
+  HidePaintBox(f);
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  f.s.PipetteArmed = false;
+  f.sb_wdh.Hide();
+  f.sh_AArt.Hide();
+  f.sh_SGemalt.Hide();
+  f.sh_Vorlage.Show();
+}
+
 void DrawPaintArea(TForm1& f) {
   TGeometry& g = f.s.Geo;
   if (f.s.Pattern.Columns == 0) {

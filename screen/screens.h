@@ -9,6 +9,9 @@ class TForm1;
 extern const char* const AuthorCredit;
 
 void ComposeScreen(TForm1& f);
+// Only the template's shape over the grids, with the hand cursor: the paint box, the painting
+// grid's and the kind's shapes and the repeat bar hidden, the pipette disarmed.
+void ShowTemplateShapeAlone(TForm1& f);
 void DrawPaintArea(TForm1& f);
 // The frame and the empty painting grid at the current places, into the ScreenBuffer.
 void DrawPaintFrame(TForm1& f);

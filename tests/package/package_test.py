@@ -21,6 +21,7 @@ import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import designer_e2e  # noqa: E402
 import driver  # noqa: E402
 from driver import EMPTY, Failure, Session, read_bmp  # noqa: E402
 
@@ -259,6 +260,38 @@ def step_paint_one_cell(session):
                    lambda shot: driver.paint_grid_problems(session, shot, pattern, {cell: colour}))
 
 
+def step_design_and_save(session, proc, user):
+    """Cancel the exercise, draw a pattern in the designer and save it through the real save
+    dialog: the file lands in the user's own pattern folder and belongs to her. Fertig then
+    leaves the designer with the new pattern."""
+    L = session.layout
+    left, top, width, height = end_button(session)
+    session.click(left + width // 2, top + height // 2)  # Abbrechen: the done screen
+    session.park_pointer()
+    session.expect("the design button on the done screen", lambda shot: [] if session.non_tile_count(
+        shot, L.W - 200, L.button_top, 60, 50) > 200 else ["no design button"])
+    session.click(designer_e2e.DESIGN, designer_e2e.BUTTON_Y)
+    session.park_pointer()
+    designer_e2e.design_screen(session)
+    colour = designer_e2e.pick_swatch(session, 2, 8)
+    drawn = {(c, c): colour for c in range(11)}
+    for cell in drawn:
+        session.click(*designer_e2e.template_cell(*cell))
+    session.park_pointer()
+    designer_e2e.template_shows(session, drawn, "the drawing")
+    session.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
+    designer_e2e.answer_file_dialog(session, proc, "diagonale")
+    path = os.path.join(session.folder, "Reihen", "diagonale.mcp")
+    designer_e2e.compare_bytes(designer_e2e.wait_for_file(path),
+                               designer_e2e.expected_record(11, 11, 0, 1, drawn), "diagonale.mcp")
+    check(os.stat(path).st_uid == user.uid, "the saved pattern does not belong to the user")
+    session.click(designer_e2e.OK, designer_e2e.BUTTON_Y)
+    session.park_pointer()
+    pattern = driver.Pattern(path)
+    session.expect("the new pattern as the template",
+                   lambda shot: driver.template_problems(session, shot, pattern))
+
+
 def end_button(session):
     return session.layout.end_left, session.layout.button_top, 53, 50
 
@@ -316,6 +349,7 @@ def main():
         with InstalledSession(user, width, height, args.artifacts, "package") as session:
             proc = step_start_and_create_the_users_folder(session, user)
             step_paint_one_cell(session)
+            step_design_and_save(session, proc, user)
             step_end_program(session, proc)
         step_remove()
     except Failure as failure:
