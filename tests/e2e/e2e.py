@@ -4,7 +4,7 @@ only through real clicks, checked through screenshots.
 
     e2e.py TEST --program PATH --build-dir DIR [--size WxH] [--artifacts DIR]
 
-TEST is one of: smoke, no-display, road, cancel-chooser, cancel-kind-step.
+TEST is one of: smoke, no-display, road, cancel-chooser, cancel-kind-step, special-files.
 """
 
 import argparse
@@ -354,12 +354,26 @@ def test_cancel_kind_step(session):
                    lambda s: driver.template_problems(session, s, pattern))
 
 
+def test_special_files(session):
+    """A pipe in the pattern folder is not listed: the first line of the list is the first
+    pattern, and choosing it shows its preview at once (reading a pipe would wait for ever)."""
+    patterns = os.path.join(session.folder, "Reihen")
+    os.mkfifo(os.path.join(patterns, "Aaa-Rohr.mcp"))
+    first = min((n for n in os.listdir(patterns) if os.path.isfile(os.path.join(patterns, n))),
+                key=lambda n: n.casefold())
+    check(driver.pattern_index(patterns, first) == 0, "the pipe is not the first name")
+    proc = driver.start_program(session)
+    driver.open_pattern(session, first)
+    check(proc.poll() is None, "the program ended")
+
+
 TESTS = {
     "smoke": test_smoke,
     "no-display": test_no_display,
     "road": test_road,
     "cancel-chooser": test_cancel_chooser,
     "cancel-kind-step": test_cancel_kind_step,
+    "special-files": test_special_files,
 }
 
 
