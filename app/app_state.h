@@ -31,6 +31,7 @@ struct AppState {
   TPatternRecord Pattern;       // the current pattern
   TPatternRecord SavedPattern;  // the pattern to return to when the chooser is cancelled
   QString PatternName;
+  QString SavedPatternName;  // the name of SavedPattern, which comes back with it
   bool UnsavedChanges = false;
 
   TGrid SolutionGrid{};
@@ -62,3 +63,16 @@ struct AppState {
 
   bool EndRequested = false;
 };
+
+// Keeps the current pattern, with its name, as the one to return to.
+inline void KeepPatternToReturnTo(AppState& s) {
+  s.SavedPattern = s.Pattern;
+  s.SavedPatternName = s.PatternName;
+}
+
+// Brings back the pattern kept to return to, with its name, so the name line always names the
+// pattern that is shown.
+inline void TakeBackSavedPattern(AppState& s) {
+  s.Pattern = s.SavedPattern;
+  s.PatternName = s.SavedPatternName;
+}

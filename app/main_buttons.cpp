@@ -54,14 +54,21 @@ void EndProgram(TForm1& f) {
 
 void NextKind(TForm1& f) {
   AppState& s = f.s;
+  TExerciseKind next = NextKind(s.ExerciseKind);
   if (s.ExerciseKind == ekMirror) {
-    s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
-    s.Pattern.Columns = s.Geo.ColCount;
+    // Continuing doubles the width. A pattern wider than 21 columns would not fit the grid's
+    // 41 columns then, so its continue kind is skipped and the width stays.
+    if (ContinueWidth(s.Geo.ColCount) > MaxColumns) {
+      next = NextKind(ekContinue);
+    } else {
+      s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
+      s.Pattern.Columns = s.Geo.ColCount;
+    }
   } else if (s.ExerciseKind == ekContinue) {
     s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
     s.Pattern.Columns = s.Geo.ColCount;
   }
-  s.ExerciseKind = NextKind(s.ExerciseKind);
+  s.ExerciseKind = next;
   s.Pattern.Kind = s.ExerciseKind;
   ComputeSolution(f, s.ExerciseKind);
   ClearPaintGrid(f);

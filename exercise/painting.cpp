@@ -15,7 +15,8 @@
 namespace {
 
 bool InsideGrid(const TGeometry& g, int X, int Y) {
-  return X > 0 && Y >= 0 && X < g.ColCount * g.CellW && Y < g.RowCount * g.CellH;
+  return X > 0 && Y >= 0 && X < WorkingColumns(g.ColCount) * g.CellW &&
+         Y < WorkingRows(g.RowCount) * g.CellH;
 }
 
 // One press at (X, Y) of the painting grid: the mode's preparation, the check, the paint.

@@ -11,13 +11,6 @@ struct Cell {
   int row;
 };
 
-int ClampColumns(int C) {
-  return std::clamp(C, 0, MaxColumns);
-}
-int ClampRows(int R) {
-  return std::clamp(R, 0, MaxRows);
-}
-
 // Where the template cell `from` lands in the solution for every kind but ekContinue.
 Cell TurnedCell(TExerciseKind kind, Cell from, int C, int R) {
   switch (kind) {
@@ -41,8 +34,8 @@ bool IsTilt(TExerciseKind kind) {
 }  // namespace
 
 TColor ComputeSolution(TPatternRecord& pattern, TExerciseKind kind, int C, int R, TGrid& solution) {
-  C = ClampColumns(C);
-  R = ClampRows(R);
+  C = WorkingColumns(C);
+  R = WorkingRows(R);
   int repeat = 0;
   if (kind == ekContinue) {
     if (pattern.RepeatWidth == 0 || pattern.RepeatWidth > MaxUnsetRepeatWidth) {
@@ -76,8 +69,8 @@ TColor ComputeSolution(TPatternRecord& pattern, TExerciseKind kind, int C, int R
 }
 
 std::uint8_t FindRepeatWidth(const TPatternRecord& pattern, int C, int R) {
-  C = ClampColumns(C);
-  R = ClampRows(R);
+  C = WorkingColumns(C);
+  R = WorkingRows(R);
   for (int k = C / 2; k >= 0; --k) {
     for (int r = 0; r < R; ++r) {
       const TColor value = pattern.Cells[CellIndex(k, r)];
@@ -88,8 +81,8 @@ std::uint8_t FindRepeatWidth(const TPatternRecord& pattern, int C, int R) {
 }
 
 bool IsPatternEmpty(const TPatternRecord& pattern, int C, int R) {
-  C = ClampColumns(C);
-  R = ClampRows(R);
+  C = WorkingColumns(C);
+  R = WorkingRows(R);
   for (int c = 0; c < C; ++c) {
     for (int r = 0; r < R; ++r) {
       if (pattern.Cells[CellIndex(c, r)] != EmptyColor) return false;
@@ -106,9 +99,20 @@ void ClearGrid(TGrid& grid) {
   grid.fill(EmptyColor);
 }
 
+int PrefillColumns(const TPatternRecord& pattern, int C, int R) {
+  C = WorkingColumns(C);
+  R = WorkingRows(R);
+  const int W = pattern.RepeatWidth;
+  if (W == 0) return C;
+  for (int c = MotifWidth(static_cast<std::uint8_t>(C)); c < C; ++c)
+    for (int r = 0; r < R; ++r)
+      if (pattern.Cells[CellIndex(c, r)] != EmptyColor) return std::min(W, C);
+  return C;
+}
+
 void PrefillPaintGrid(const TPatternRecord& pattern, int C, int R, TGrid& paint) {
-  C = ClampColumns(C);
-  R = ClampRows(R);
+  R = WorkingRows(R);
+  C = PrefillColumns(pattern, C, R);
   for (int c = 0; c < C; ++c) {
     for (int r = 0; r < R; ++r) paint[CellIndex(c, r)] = pattern.Cells[CellIndex(c, r)];
   }
@@ -121,8 +125,8 @@ bool ColorsMatch(TColor expected, TColor actual) {
 }
 
 bool PaintingMatches(const TGrid& solution, const TGrid& paint, int C, int R) {
-  C = ClampColumns(C);
-  R = ClampRows(R);
+  C = WorkingColumns(C);
+  R = WorkingRows(R);
   for (int c = 0; c < C; ++c) {
     for (int r = 0; r < R; ++r) {
       if (!ColorsMatch(solution[CellIndex(c, r)], paint[CellIndex(c, r)])) return false;

@@ -49,7 +49,16 @@ void ClearPattern(TPatternRecord& pattern);
 // Sets all 41 x 21 cells of a grid to EmptyColor.
 void ClearGrid(TGrid& grid);
 
-// Copies the template's working area into the painting grid: how a continue exercise starts.
+// How many of the template's columns a continue exercise starts with. A pattern laid out for
+// continuing has colours only in its motif, the first MotifWidth(C) columns, and its whole working
+// area is given. A pattern with colours further right was made for another kind: all of it would
+// be a painting already finished, or hold cells the solution does not have, which a continue
+// exercise never lets the child paint over. Only its repeating unit, the first RepeatWidth
+// columns, is given then, for the child to continue (all C when no repeat width is set).
+int PrefillColumns(const TPatternRecord& pattern, int C, int R);
+
+// Copies the template's first PrefillColumns columns into the painting grid: how a continue
+// exercise starts. The cells right of them are left as they are.
 void PrefillPaintGrid(const TPatternRecord& pattern, int C, int R, TGrid& paint);
 
 // A continue pattern drawn m columns wide is painted on 2m - (m mod 2) columns.

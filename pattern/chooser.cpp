@@ -17,8 +17,10 @@ namespace {
 // template is empty there.)
 void RefillMotif(TForm1& f) {
   AppState& s = f.s;
-  for (int c = 0; c < s.Geo.ColCount; ++c)
-    for (int r = 0; r < s.Geo.RowCount; ++r) {
+  const int rows = WorkingRows(s.Geo.RowCount);
+  const int columns = PrefillColumns(s.Pattern, s.Geo.ColCount, rows);
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; r < rows; ++r) {
       const TColor cell = s.Pattern.Cells[CellIndex(c, r)];
       if (cell != EmptyColor) s.PaintGrid[CellIndex(c, r)] = cell;
     }
@@ -27,7 +29,7 @@ void RefillMotif(TForm1& f) {
 }  // namespace
 
 void OpenChooser(TForm1& f) {
-  f.s.SavedPattern = f.s.Pattern;
+  KeepPatternToReturnTo(f.s);
   f.s.AppMode = msChoose;
   ShowChooser(f);
   f.FileListBox1.SetFolder(f.s.PatternFolder);
@@ -49,6 +51,11 @@ void ShowChooser(TForm1& f) {
   DrawIcon(f, false, true, false, 11);
   WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
   WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
+  // The small mascot in the row's corner, which the erased strip cut in half, stands whole again;
+  // and the row is brought to the window at once: a caption of the screen before that reaches
+  // beyond its button's clickable area would otherwise stay there.
+  DrawIcon(f, false, true, false, 25);
+  f.CopyToWindow(buttonRow);
   ShowStatus(f, QString::fromUtf8("         Wähle ein Muster und klicke auf FERTIG!"));
 }
 
@@ -80,6 +87,8 @@ void ChooserDone(TForm1& f) {
   HighlightKindFrame(f);
   ComputeSolution(f, s.ExerciseKind);
   ShowSolutionInPaintGrid(f);
+  // Beside the list's place the window may still show the frame of another size.
+  f.CopyToWindow(rightHalf);
   ShowStatus(
       f, QString::fromUtf8("         Lege fest, wie du das Muster malst. Klicke dann auf FERTIG!"));
   s.AppMode = msChooseKind;
@@ -87,9 +96,11 @@ void ChooserDone(TForm1& f) {
 
 void ChooserCancel(TForm1& f) {
   AppState& s = f.s;
-  s.Pattern = s.SavedPattern;
+  TakeBackSavedPattern(s);
   s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
-  if (IsPatternEmpty(f)) {
+  // The pattern is tested with its own counts: those of the last preview could leave all of
+  // its colours outside and end the program although there is a pattern to return to.
+  if (IsPatternEmpty(s.Pattern, s.Pattern.Columns, s.Pattern.Rows)) {
     s.AppMode = msStart;
     ComposeScreen(f);
     f.RequestEnd();

@@ -18,8 +18,8 @@ void HideKindFrames(TForm1& f) {
 
 void ShowSolutionInPaintGrid(TForm1& f) {
   AppState& s = f.s;
-  for (int c = 0; c < s.Geo.ColCount; ++c)
-    for (int r = 0; r < s.Geo.RowCount; ++r)
+  for (int c = 0; c < WorkingColumns(s.Geo.ColCount); ++c)
+    for (int r = 0; r < WorkingRows(s.Geo.RowCount); ++r)
       s.PaintGrid[CellIndex(c, r)] = s.SolutionGrid[CellIndex(c, r)];
   RedrawPaintGrid(f);
 }
@@ -71,9 +71,9 @@ void KindStepDone(TForm1& f) {
 
 void RestartWithSavedPattern(TForm1& f) {
   AppState& s = f.s;
-  s.Pattern = s.SavedPattern;
-  s.Geo.ColCount = s.Pattern.Columns;
-  s.Geo.RowCount = s.Pattern.Rows;
+  TakeBackSavedPattern(s);
+  s.Geo.ColCount = static_cast<std::uint8_t>(WorkingColumns(s.Pattern.Columns));
+  s.Geo.RowCount = static_cast<std::uint8_t>(WorkingRows(s.Pattern.Rows));
   s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
   HideKindFrames(f);
   if (IsPatternEmpty(f)) {

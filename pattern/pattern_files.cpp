@@ -34,7 +34,7 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
     return;
   }
   s.UnsavedChanges = false;
-  s.SavedPattern = p;
+  KeepPatternToReturnTo(s);
   s.ExerciseKind = kind;
   // The designer shows no painting grid to pre-fill; its screens stay as they are.
   if (s.AppMode < msDesign) ShowMotifForContinue(f);
@@ -47,6 +47,8 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   const std::optional<TPatternRecord> read = ReadPatternFile(path);
   if (!read) {
     ClearPattern(s.Pattern);
+    // The name line names what is shown: an empty grid is no longer the pattern named before.
+    s.PatternName.clear();
     if (from == LoadSource::Chooser) {
       const QRect area(0, 0, g.W / 2, g.H - 150);
       f.EraseFromBackground(area);

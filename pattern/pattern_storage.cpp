@@ -1,13 +1,29 @@
 #include "pattern/pattern_storage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
 
 #include "pattern/pattern_extensions.h"
 
 std::optional<TPatternRecord> ReadPatternFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // Opened without waiting, so that a pipe without a writer cannot block the program; what was
+  // opened is then read only when it is an ordinary file.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   PatternBytes bytes{};
   const qint64 size = static_cast<qint64>(bytes.size());
   if (file.read(reinterpret_cast<char*>(bytes.data()), size) != size) return std::nullopt;

@@ -15,9 +15,11 @@ class QSaveFile;
 constexpr int MaxPatternNameLength = 200;
 
 // Reads the first 3452 bytes of the file at `path` (a longer file loads from them) and decodes
-// them. Fails (nullopt) when the file cannot be opened or read, is shorter than 3452 bytes, or
-// holds a record that is not IsUsablePattern. A stored Kind of 0 comes back as ekCopy, so a
-// loaded record always holds a kind of 1..6; every other field is returned as stored.
+// them. Fails (nullopt) at once when the path is not an ordinary file (a pipe, socket, device or
+// folder, also behind a link), when the file cannot be opened or read, is shorter than 3452
+// bytes, or holds a record that is not IsUsablePattern. It never waits for a writer. A stored Kind
+// of 0 comes back as ekCopy, so a loaded record always holds a kind of 1..6; every other field is
+// returned as stored.
 std::optional<TPatternRecord> ReadPatternFile(const QString& path);
 
 // The file that a pattern of `kind` chosen as `chosenPath` is written to.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -31,12 +32,15 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
 
 void FileList::SetFolder(const QString& folder) {
   folder_ = folder;
-  const QStringList names = QDir(folder).entryList(
-      QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  // Ordinary files only (a link counts by what it leads to): a pipe, socket or device would
+  // make reading it wait for ever or read without end, and a dangling link has nothing to read.
+  const QFileInfoList entries = QDir(folder).entryInfoList(
+      QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
   const QIcon icon = list_->style()->standardIcon(QStyle::SP_FileIcon);
   const QSignalBlocker quiet(list_);
   list_->clear();
-  for (const QString& name : names) list_->addItem(new QListWidgetItem(icon, name));
+  for (const QFileInfo& entry : entries)
+    if (entry.isFile()) list_->addItem(new QListWidgetItem(icon, entry.fileName()));
   list_->setCurrentRow(-1);
   list_->clearSelection();
 }

@@ -13,7 +13,8 @@ class FileList {
  public:
   explicit FileList(FormWidget& form);
 
-  // Reads the folder afresh: every ordinary file, sorted by name, nothing selected.
+  // Reads the folder afresh: every ordinary file (or link to one), sorted by name, nothing
+  // selected. Folders, pipes, sockets, devices and dangling links are not listed.
   void SetFolder(const QString& folder);
   const QString& Folder() const { return folder_; }
   QStringList Items() const;

@@ -8,9 +8,11 @@
 
 class SingleInstance {
  public:
-  // folder: where the lock file lies; empty for the user's runtime folder.
+  // folder: where the lock file lies; empty for the user's runtime folder, or, where there is
+  // none, the user's cache folder.
   explicit SingleInstance(const QString& folder = {});
-  // True when this process is now the only running copy.
+  // False only when another running copy holds the guard. When the lock cannot be made for
+  // another reason (its folder is missing or not writable), the program runs without the guard.
   bool Acquire();
 
  private:

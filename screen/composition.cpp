@@ -71,8 +71,8 @@ void RedrawPaintGrid(TForm1& f) {
   const TGeometry& g = f.s.Geo;
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
-  for (int r = 0; r < g.RowCount; ++r) {
-    for (int col = 0; col < g.ColCount; ++col) {
+  for (int r = 0; r < WorkingRows(g.RowCount); ++r) {
+    for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
       TColor& cell = f.s.PaintGrid[CellIndex(col, r)];
       if (cell == 0) cell = EmptyColor;
       c.brush.color = cell;

@@ -1,5 +1,7 @@
 #include "screen/screens.h"
 
+#include <algorithm>
+
 #include "app/main_form.h"
 #include "app/sound.h"
 #include "exercise/counters.h"
@@ -31,6 +33,11 @@ const KindTexts kKindTexts[7] = {
     {"Nach rechts kippen", 0, "und male sie nach rechts gekippt!", "Nach rechts kippen", 0},
     {"Nach links kippen", 0, "und male sie nach links gekippt!", "Nach links kippen", 0},
 };
+
+// The name line keeps this much room for the name before it moves left, and never moves closer
+// to the screen's edge than the margin.
+constexpr int kShortestNameWidth = 100;
+constexpr int kNameLineMargin = 10;
 
 const KindTexts& TextsOf(int kind) {
   return kKindTexts[IsValidKind(kind) ? kind : 0];
@@ -214,8 +221,8 @@ void DrawPaintArea(TForm1& f) {
     g.ColCount = 11;
     g.RowCount = 11;
   } else {
-    g.ColCount = f.s.Pattern.Columns;
-    g.RowCount = f.s.Pattern.Rows;
+    g.ColCount = static_cast<std::uint8_t>(WorkingColumns(f.s.Pattern.Columns));
+    g.RowCount = static_cast<std::uint8_t>(WorkingRows(f.s.Pattern.Rows));
   }
   RecomputeGrid(g);
   if (f.s.ExerciseKind == ekContinue) WidenForContinue(g);
@@ -272,25 +279,33 @@ void DrawPatternTemplate(TForm1& f) {
   const TGeometry& g = f.s.Geo;
   Canvas& c = f.ScreenBuffer;
   const bool continueKind = f.s.ExerciseKind == ekContinue;
-  const int x = continueKind ? g.TemplateLeft + 70 : g.TemplateLeft;
+  const int place = continueKind ? g.TemplateLeft + 70 : g.TemplateLeft;
   const QString label = continueKind ? QStringLiteral("Vorlage: ") : QStringLiteral("Muster: ");
-  QString name = f.s.PatternName;
-  if (f.s.AppMode == msPainting) {
-    // On a narrow screen a long name would run into the paint colour's label: it is shortened
-    // to end before it.
-    c.font.name = QStringLiteral("Arial");
-    c.font.points = 14;
-    const int labelLeft = g.RightCountLeft - 130 - c.TextWidth(QStringLiteral("Malfarbe"));
-    name = c.ElidedText(name, labelLeft - 15 - x - c.TextWidth(label));
-  }
+  // The line ends before what lies to its right: on the painting and done screens the paint
+  // colour's label, elsewhere the middle of the screen, up to which a preview erases it. A long
+  // name is shortened. Where the label and a short name would not fit either (a narrow continue
+  // grid begins far to the right), the line moves left as far as they need.
+  c.font.name = QStringLiteral("Arial");
+  c.font.points = 14;
+  const bool exerciseScreen = f.s.AppMode == msPainting || f.s.AppMode == msDone;
+  const int right = exerciseScreen
+                        ? g.RightCountLeft - 130 - c.TextWidth(QStringLiteral("Malfarbe")) - 15
+                        : g.W / 2 - 10;
+  const int labelWidth = c.TextWidth(label);
+  const int lineWidth = c.TextWidth(label + f.s.PatternName);
+  const int wanted = std::min(lineWidth, labelWidth + kShortestNameWidth);
+  const int x = std::max(std::min(place, right - wanted), std::min(place, kNameLineMargin));
+  const QString name = lineWidth <= right - x
+                           ? f.s.PatternName
+                           : c.ElidedText(f.s.PatternName, right - x - labelWidth);
   WriteText(f, x, g.CounterTop, label + name);
   const bool templateInsidePaintGrid =
       f.s.ExerciseKind == ekContinue && f.s.AppMode != msChoose && f.s.AppMode != msDesign;
   if (templateInsidePaintGrid) return;
   c.brush.style = BrushStyle::Solid;
   c.pen.style = PenStyle::Dot;
-  for (int r = 0; r < g.RowCount; ++r)
-    for (int col = 0; col < g.ColCount; ++col) {
+  for (int r = 0; r < WorkingRows(g.RowCount); ++r)
+    for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
       c.brush.color = f.s.Pattern.Cells[CellIndex(col, r)];
       const int x = g.TemplateLeft + col * g.CellW, y = g.GridTop + r * g.CellH;
       c.Rectangle(x, y, x + g.CellW, y + g.CellH);

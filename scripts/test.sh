@@ -15,6 +15,8 @@ cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZIMBALU_WERROR=ON -DZIMBALU_SANITIZE=ON
 cmake --build build-check -j "$jobs"
 ctest --test-dir build-check --output-on-failure
+# The monkey test's seed and the events it sent, from the log of the run.
+grep -h '^monkey' build-check/Testing/Temporary/LastTest.log || true
 scripts/test_package.sh
 
 # The fuzzer needs clang; only its own target is built in this tree. It explores from a

@@ -1,12 +1,20 @@
 // Pattern files on disk: reading, the file name of a kind, and writes that fail safely.
 #include "pattern/pattern_storage.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstring>
+#include <future>
 
 #include "tests/core/grid_art.h"
 
@@ -89,6 +97,40 @@ TEST_F(PatternFileTest, ALongerFileLoadsFromItsFirstBytesAndAShorterOneFails) {
 TEST_F(PatternFileTest, AMissingFileOrAFolderFails) {
   EXPECT_EQ(ReadPatternFile(PathOf("fehlt.mcp")), std::nullopt);
   EXPECT_EQ(ReadPatternFile(folder.path()), std::nullopt);
+}
+
+// A pipe without a writer would hold an ordinary open() for ever. Reading one, or anything else
+// that is not an ordinary file, fails at once; the read runs on a helper thread so that a read
+// that does wait fails the test instead of hanging it.
+TEST_F(PatternFileTest, APipeASocketOrADeviceFailsAtOnceWithoutWaiting) {
+  const QString pipe = PathOf("rohr.mcp");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString socketPath = PathOf("dose.mcp");
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socketFd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray encoded = QFile::encodeName(socketPath);
+  ASSERT_LT(static_cast<std::size_t>(encoded.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  ASSERT_EQ(bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const QString linkToPipe = PathOf("umweg.mcp");
+  ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+  const QString linkToDevice = PathOf("geraet.mcp");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), linkToDevice));
+
+  for (const QString& path : {pipe, socketPath, linkToPipe, linkToDevice}) {
+    SCOPED_TRACE(path.toStdString());
+    auto read = std::async(std::launch::async, [path] { return ReadPatternFile(path); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "reading waits";
+      // A writer lets the waiting open() return, so the thread can end.
+      const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) close(writer);
+    }
+    EXPECT_EQ(read.get(), std::nullopt);
+  }
+  close(socketFd);
 }
 
 TEST_F(PatternFileTest, AStoredKindOf0LoadsAsCopy) {

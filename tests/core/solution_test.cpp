@@ -302,6 +302,45 @@ TEST(PrefillPaintGrid, CopiesOnlyTheWorkingArea) {
   EXPECT_EQ(ArtOf(paint, 3, 3), (Art{"abz", "d0z", "zzz"}));
 }
 
+// A continue exercise starts from the motif of a pattern laid out for continuing (colours only in
+// its first MotifWidth(C) columns), and from the repeating unit alone of any other pattern.
+TEST(PrefillPaintGrid, APatternWithColoursRightOfItsMotifStartsFromItsRepeatingUnit) {
+  struct Case {
+    const char* what;
+    Art art;
+    int repeat, C, R;
+    int columns;
+    Art painted;  // the painting grid after the pre-fill, 'z' untouched
+  };
+  const Case cases[] = {
+      {"a continue pattern: its whole motif", {"ab...", "a.b.."}, 2, 5, 2, 5, {"ab...", "a.b.."}},
+      {"colours right of the motif", {"ab..c", "a.b.."}, 2, 5, 2, 2, {"abzzz", "a.zzz"}},
+      {"a unit as wide as the motif", {"abc.d", "....."}, 3, 5, 2, 3, {"abczz", "...zz"}},
+      {"no repeat width: all of it", {"ab..c", "a.b.."}, 0, 5, 2, 5, {"ab..c", "a.b.."}},
+      {"a repeat width beyond the grid", {"ab..c", "....."}, 7, 5, 2, 5, {"ab..c", "....."}},
+      {"colours below the working area do not count",
+       {"ab...", ".....", "....c"},
+       2,
+       5,
+       2,
+       5,
+       {"ab...", ".....", "zzzzz"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TPatternRecord pattern = PatternFromArt(k.art, ekContinue);
+    pattern.RepeatWidth = static_cast<std::uint8_t>(k.repeat);
+    EXPECT_EQ(PrefillColumns(pattern, k.C, k.R), k.columns);
+    TGrid paint;
+    paint.fill(ArtColor(Untouched));
+    PrefillPaintGrid(pattern, k.C, k.R, paint);
+    EXPECT_EQ(ArtOf(paint, k.C, static_cast<int>(k.art.size())), k.painted);
+  }
+  // Counts beyond the grid are held to its 41 columns and 21 rows.
+  TPatternRecord wide = PatternFromArt({"a"}, ekContinue);
+  EXPECT_EQ(PrefillColumns(wide, 48, 30), MaxColumns);
+}
+
 TEST(ContinueWidth, DoublesTheMotifLessOneForAnOddWidth) {
   for (const auto& [motif, stored] : {std::pair{11, 21}, {10, 20}, {5, 9}, {6, 12}, {20, 40}}) {
     EXPECT_EQ(ContinueWidth(static_cast<std::uint8_t>(motif)), stored) << motif;

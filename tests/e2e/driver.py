@@ -550,7 +550,9 @@ def list_shown(session, shot):
 
 
 def pattern_index(folder, file_name):
-    names = sorted(os.listdir(folder), key=lambda n: n.casefold())
+    """The line of a file in the chooser's list, which holds the folder's ordinary files."""
+    names = sorted((n for n in os.listdir(folder) if os.path.isfile(os.path.join(folder, n))),
+                   key=lambda n: n.casefold())
     return names.index(file_name)
 
 

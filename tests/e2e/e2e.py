@@ -4,8 +4,8 @@ only through real clicks, checked through screenshots.
 
     e2e.py TEST --program PATH --build-dir DIR [--size WxH] [--artifacts DIR]
 
-TEST is one of: smoke, no-display, road, cancel-chooser, cancel-kind-step, print.
-A test that cannot run here says why and ends with exit code 77.
+TEST is one of: smoke, no-display, road, cancel-chooser, cancel-kind-step, print,
+special-files. A test that cannot run here says why and ends with exit code 77.
 """
 
 import argparse
@@ -387,6 +387,19 @@ def test_print(session):
               (f" (and {len(problems) - 8} more)" if len(problems) > 8 else ""))
 
 
+def test_special_files(session):
+    """A pipe in the pattern folder is not listed: the first line of the list is the first
+    pattern, and choosing it shows its preview at once (reading a pipe would wait for ever)."""
+    patterns = os.path.join(session.folder, "Reihen")
+    os.mkfifo(os.path.join(patterns, "Aaa-Rohr.mcp"))
+    first = min((n for n in os.listdir(patterns) if os.path.isfile(os.path.join(patterns, n))),
+                key=lambda n: n.casefold())
+    check(driver.pattern_index(patterns, first) == 0, "the pipe is not the first name")
+    proc = driver.start_program(session)
+    driver.open_pattern(session, first)
+    check(proc.poll() is None, "the program ended")
+
+
 TESTS = {
     "smoke": test_smoke,
     "no-display": test_no_display,
@@ -394,6 +407,7 @@ TESTS = {
     "cancel-chooser": test_cancel_chooser,
     "cancel-kind-step": test_cancel_kind_step,
     "print": test_print,
+    "special-files": test_special_files,
 }
 
 # Why a test cannot run for a user other than root.

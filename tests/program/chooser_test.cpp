@@ -1,12 +1,21 @@
 // The pattern chooser: the list of the pattern folder, the preview of every selection, Done by
 // button, double click and template, and Cancel with both of its endings.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "exercise/solution.h"
 #include "exercise_checks.h"
 #include "harness.h"
+#include "screen_checks.h"
 
 using namespace exercise_checks;
 
@@ -73,6 +82,35 @@ TEST(ChooserOpening, ListsOrdinaryFilesOnlySortedByName) {
   h.Click(f.sh_Open);
   EXPECT_EQ(f.FileListBox1.Items(),
             (QStringList{"10 Sterne.mcp", "2 Herzen.mcp", "apfel.mcp", "Birne.msp", "Zebra.mcp"}));
+}
+
+// A pipe in the list would freeze the program at its first selection. Only what can be read as
+// a file is listed: ordinary files and links to them.
+TEST(ChooserOpening, PipesSocketsDevicesAndDanglingLinksAreNotListed) {
+  ProgramHarness h;
+  h.AddPattern("a.mcp", Square(ekCopy));
+  const QString folder = h.PatternFolder();
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder + "rohr.mcp").constData(), 0600), 0);
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socketFd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = QFile::encodeName(folder + "dose.mcp");
+  ASSERT_LT(static_cast<std::size_t>(socketPath.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.constData(),
+              static_cast<std::size_t>(socketPath.size()));
+  ASSERT_EQ(bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + "geraet.mcp"));
+  ASSERT_TRUE(QFile::link(folder + "fehlt.mcp", folder + "ins-leere.mcp"));
+  ASSERT_TRUE(QFile::link(folder + "rohr.mcp", folder + "umweg.mcp"));
+  ASSERT_TRUE(QFile::link(folder + "a.mcp", folder + "verweis.mcp"));
+  TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  EXPECT_EQ(f.FileListBox1.Items(), (QStringList{"a.mcp", "verweis.mcp"}));
+  h.SelectInChooser("verweis.mcp");
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_EQ(f.s.Pattern, Square(ekCopy));
+  close(socketFd);
 }
 
 TEST(ChooserPreview, EverySelectionLoadsAndShowsThePattern) {
@@ -337,5 +375,105 @@ TEST(ChooserCancel, AfterThreeSelectionsBringsBackThePatternFromBefore) {
     for (int c = 0; c < C; ++c)
       for (int r = 0; r < R; ++r)
         EXPECT_EQ(f.s.SolutionGrid[CellIndex(c, r)], solution[CellIndex(c, r)]);
+  }
+}
+
+// The cancelled chooser tests the pattern it returns to with that pattern's own size: an
+// 11 x 11 pattern whose only colour lies in its bottom-right corner is no empty pattern, though
+// the 5 x 5 preview before the cancel covers none of its colours.
+TEST(ChooserCancel, APatternWhoseColoursLieOutsideTheLastPreviewIsReturnedTo) {
+  std::vector<std::string> rows(11, std::string(11, '.'));
+  rows[10][10] = 'r';
+  const TPatternRecord corner = PatternFromArt(rows, ekCopy, {{'r', kRed}});
+  ProgramHarness h;
+  h.AddPattern("ecke.mcp", corner);
+  h.AddPattern("klein.mcp", Square(ekCopy, kBlue));
+  TForm1& f = h.Start();
+  OpenPattern(h, "ecke.mcp");
+  h.Click(f.sh_Delete);
+  h.Click(f.sh_Open);
+  h.SelectInChooser("klein.mcp");
+  h.Click(f.sh_EEsc);
+  EXPECT_FALSE(f.EndRequested());
+  EXPECT_EQ(h.quitRequests, 0);
+  EXPECT_EQ(f.s.AppMode, msPainting);
+  EXPECT_EQ(f.s.Pattern, corner);
+  EXPECT_EQ(f.s.Geo.ColCount, 11);
+  EXPECT_EQ(TemplateCellOnWindow(h, 10, 10), kRed);
+}
+
+// Whichever way the chooser is left without a new pattern, the name line names the pattern that
+// comes back, not the one previewed last.
+TEST(ChooserCancel, TheNameLineNamesThePatternThatComesBack) {
+  for (bool fromKindStep : {false, true}) {
+    SCOPED_TRACE(fromKindStep ? "cancel in the kind step" : "cancel in the chooser");
+    ProgramHarness h;
+    h.AddPattern("fisch.msp", Square(ekMirror, kRed));
+    h.AddPattern("haus.mcp", Square(ekCopy, kBlue));
+    TForm1& f = h.Start();
+    OpenPattern(h, "fisch.msp");
+    h.Click(f.sh_Delete);
+    h.Click(f.sh_Open);
+    h.SelectInChooser("haus.mcp");
+    if (fromKindStep) h.Click(f.sh_EFertig);
+    h.Click(f.sh_EEsc);
+    ASSERT_EQ(f.s.AppMode, msPainting);
+    EXPECT_EQ(f.s.Pattern, Square(ekMirror, kRed));
+    EXPECT_EQ(f.s.PatternName, "fisch.msp");
+    const TGeometry& g = f.s.Geo;
+    // The places of both names show the one name only.
+    const QRect line = screen_checks::TextRect(g.TemplateLeft, g.CounterTop, 14,
+                                               QStringLiteral("Muster: fisch.msp"))
+                           .united(screen_checks::TextRect(g.TemplateLeft, g.CounterTop, 14,
+                                                           QStringLiteral("Muster: haus.mcp")));
+    EXPECT_TRUE(
+        TextShows(h, g.TemplateLeft, g.CounterTop, 14, QStringLiteral("Muster: fisch.msp"), line));
+  }
+}
+
+// A file that cannot be read leaves an empty template: the name line then shows the bare word,
+// not the name of the pattern shown before.
+TEST(ChooserPreview, AFileThatCannotBeReadLeavesTheBareNameLine) {
+  ProgramHarness h;
+  h.AddPattern("haus.mcp", Square(ekCopy, kBlue));
+  h.AddFile("kaputt.mcp", QByteArray(100, '\x01'));
+  TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  h.SelectInChooser("haus.mcp");
+  h.SelectInChooser("kaputt.mcp");
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(f.s.PatternName.isEmpty());
+  const TGeometry& g = f.s.Geo;
+  const QRect line =
+      screen_checks::TextRect(g.TemplateLeft, g.CounterTop, 14, QStringLiteral("Muster: haus.mcp"));
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, g.CounterTop, 14, QStringLiteral("Muster: "), line));
+  h.Click(f.sh_EEsc);
+  EXPECT_EQ(f.s.AppMode, msStart);
+}
+
+// A file name of 250 characters: the preview's name line is shortened so that it ends before the
+// middle of the screen, up to which every preview erases it, and never reaches the painting side.
+TEST(ChooserPreview, ALongNameIsShortenedBeforeTheMiddleOfTheScreen) {
+  for (const QSize size : {QSize(800, 600), QSize(1024, 768)}) {
+    SCOPED_TRACE(size.width());
+    ProgramHarness h({size.width(), size.height()});
+    const QString longName = QString(246, QLatin1Char('W')) + QStringLiteral(".mcp");
+    h.AddPattern(longName, Square(ekCopy, kBlue));
+    h.AddPattern("kurz.mcp", Square(ekCopy, kRed));
+    TForm1& f = h.Start();
+    h.Click(f.sh_Open);
+    const TGeometry& g = f.s.Geo;
+    const QRect rightOfLine(g.W / 2 - 10, g.CounterTop, g.W - (g.W / 2 - 10), 22);
+    const QImage before = WindowPart(h, rightOfLine);
+    h.SelectInChooser(longName);
+    ASSERT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(WindowPart(h, rightOfLine), before) << "the name line reaches the right half";
+    EXPECT_GT(DarkPixels(h, QRect(g.TemplateLeft, g.CounterTop, g.W / 2 - 10 - g.TemplateLeft, 22)),
+              400);
+    // The next preview erases all of it.
+    h.SelectInChooser("kurz.mcp");
+    const QRect line(g.TemplateLeft, g.CounterTop, g.W / 2 - 10 - g.TemplateLeft, 22);
+    EXPECT_TRUE(
+        TextShows(h, g.TemplateLeft, g.CounterTop, 14, QStringLiteral("Muster: kurz.mcp"), line));
   }
 }

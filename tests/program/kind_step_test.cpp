@@ -222,3 +222,56 @@ TEST(KindStep, CancelAtTheFirstUseComposesTheStartScreenAndOpensTheChooserAgain)
   h.Click(f.sh_EEsc);
   EXPECT_TRUE(f.EndRequested());
 }
+
+// A pattern made for another kind, painted as a continue exercise, starts from its repeating unit
+// (the first RepeatWidth columns) alone: the child paints the rest and can finish. Given all of
+// it, the painting would hold cells the solution does not have, which a continue exercise never
+// lets the child paint over. A pattern stored as a continue pattern still starts from its whole
+// motif.
+TEST(KindStep, AnOrdinaryPatternChosenAsContinueStartsFromItsRepeatingUnitAndCanBeFinished) {
+  struct Case {
+    const char* name;
+    TPatternRecord pattern;
+    int prefilled;  // columns given at the start
+  };
+  // A fish of 8 x 8 cells stored as a mirror pattern, with colours right up to its last column.
+  const TPatternRecord fish = PatternFromArt(
+      {".......b", "....rr..", "y..oooo.", "yyoooobo", "yyoooooo", "y..oooo.", "....rr..",
+       "........"},
+      ekMirror,
+      {{'r', kRed}, {'b', kBlue}, {'o', MakeColor(245, 140, 30)}, {'y', MakeColor(250, 210, 60)}});
+  const Case cases[] = {{"fisch.msp", fish, 5}, {"fries.mwt", Frieze(), 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ProgramHarness h;
+    h.AddPattern(k.name, k.pattern);
+    TForm1& f = StartKindStep(h, k.name);
+    h.Click(f.KindFrame(ekContinue));
+    h.Click(f.sh_EFertig);
+    ASSERT_EQ(f.s.AppMode, msPainting);
+    ASSERT_EQ(f.s.ExerciseKind, ekContinue);
+    const int C = f.s.Geo.ColCount, R = f.s.Geo.RowCount;
+    const int W = f.s.Pattern.RepeatWidth;
+    ASSERT_GT(W, 0);
+    for (int c = 0; c < C; ++c)
+      for (int r = 0; r < R; ++r) {
+        const TColor want = c < k.prefilled ? k.pattern.Cells[CellIndex(c, r)] : EmptyColor;
+        EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], want) << c << ", " << r;
+        EXPECT_EQ(PaintCellOnWindow(h, c, r), want) << c << ", " << r;
+      }
+    EXPECT_FALSE(f.s.ExerciseFinished);
+
+    // The child continues the unit cell by cell, taking each colour from the given part.
+    for (int c = W; c < C; ++c)
+      for (int r = 0; r < R; ++r) {
+        const TColor want = f.s.SolutionGrid[CellIndex(c, r)];
+        if (want == EmptyColor || f.s.PaintGrid[CellIndex(c, r)] == want) continue;
+        h.ClickPaintCell(c % W, r);  // a given cell: its colour is picked
+        ASSERT_EQ(f.s.PaintColor, want);
+        h.ClickPaintCell(c, r);
+      }
+    EXPECT_EQ(f.s.ErrorCount, 0);
+    EXPECT_TRUE(f.s.ExerciseFinished);
+    EXPECT_EQ(f.s.AppMode, msDone);
+  }
+}

@@ -1,6 +1,8 @@
 // The main buttons of the bottom row: cancel and again, next kind, the solution, the end; and a
 // release on the bare form.
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "exercise/painting.h"
 #include "exercise/solution.h"
@@ -160,6 +162,53 @@ TEST(NextKind, SixPressesReturnToTheFirstKindWithTheContinueWidthOnTheWay) {
     EXPECT_EQ(PaintCellOnWindow(h, 0, 0), startGrid[CellIndex(0, 0)]);
   }
   EXPECT_EQ(FileBytes(h.PatternFolder() + "spiegel.msp"), file);
+}
+
+// A pattern wider than 21 columns cannot be continued: its doubled width would pass the grid's
+// 41 columns. The road is a wide border opened and mirrored in the kind step, cancelled, and
+// then sent round the kinds with the next-kind button.
+TEST(NextKind, APatternTooWideToContinueSkipsTheContinueKindAndNeverPassesTheGrid) {
+  struct Case {
+    int columns;
+    TExerciseKind afterMirror;
+    int widthAfterMirror;
+  };
+  for (const Case& test : {Case{21, ekContinue, 41}, Case{22, ekUpsideDown, 22},
+                           Case{24, ekUpsideDown, 24}, Case{41, ekUpsideDown, 41}}) {
+    SCOPED_TRACE(test.columns);
+    std::vector<std::string> rows(5, std::string(static_cast<std::size_t>(test.columns), '.'));
+    rows[1][0] = rows[1].back() = 'r';
+    rows[3][1] = 'b';
+    TPatternRecord border = PatternFromArt(rows, ekContinue, {{'r', kRed}, {'b', kBlue}});
+    border.RepeatWidth = 6;
+    ProgramHarness h;
+    h.AddPattern("Borte.mwt", border);
+    TForm1& f = h.Start();
+    h.Click(f.sh_Open);
+    h.SelectInChooser("Borte.mwt");
+    h.Click(f.sh_EFertig);
+    h.Click(f.KindFrame(ekMirror));
+    h.Click(f.sh_EFertig);
+    h.Click(f.sh_Delete);
+    ASSERT_EQ(f.s.AppMode, msDone);
+
+    h.Click(f.sh_AArt);
+    const AppState& s = f.s;
+    EXPECT_EQ(s.ExerciseKind, test.afterMirror);
+    EXPECT_EQ(s.Geo.ColCount, test.widthAfterMirror);
+    EXPECT_EQ(s.Pattern.Columns, test.widthAfterMirror);
+    // Round the rest of the cycle back to the mirror: never beyond the grid or the screen.
+    while (f.s.ExerciseKind != ekMirror) {
+      EXPECT_LE(s.Geo.ColCount, MaxColumns);
+      EXPECT_LE(s.Pattern.Columns, MaxColumns);
+      EXPECT_EQ(f.sh_SGemalt.Width(), s.Geo.ColCount * s.Geo.CellW);
+      EXPECT_GE(s.Geo.PaintLeft, 0);
+      EXPECT_LE(s.Geo.PaintLeft + f.sh_SGemalt.Width(), s.Geo.W);
+      h.Click(f.sh_AArt);
+    }
+    EXPECT_EQ(s.Geo.ColCount, test.columns);
+    EXPECT_EQ(s.AppMode, msDone);
+  }
 }
 
 TEST(NextKind, OnTheDoneScreenTheKindChangesAndTheModeStays) {

@@ -80,7 +80,8 @@ TEST(LoadFromChooser, AFileThatCannotBeUsedIsRefusedAndLeavesAnEmptyTemplateOfTh
       EXPECT_EQ(s.Geo.ColCount, before.Geo.ColCount);
       EXPECT_EQ(s.Geo.RowCount, before.Geo.RowCount);
       EXPECT_EQ(s.ExerciseKind, before.ExerciseKind);
-      EXPECT_EQ(s.PatternName, before.PatternName);
+      // The empty template is no longer the pattern named before: the name line is bare.
+      EXPECT_TRUE(s.PatternName.isEmpty());
       EXPECT_EQ(s.SavedPattern, before.SavedPattern);
       TPatternRecord emptied = before.Pattern;
       ClearPattern(emptied);

@@ -259,3 +259,66 @@ TEST(SingleInstance, TheLockOfACopyThatDiedIsTakenOver) {
   SingleInstance next(dir.path());
   EXPECT_TRUE(next.Acquire());
 }
+
+// Only a running copy refuses the start. A lock that cannot be made for another reason (its
+// folder missing and not to be made, or not writable) lets the program run without the guard.
+TEST(SingleInstance, ALockThatCannotBeMadeLetsTheProgramRunWithoutTheGuard) {
+  QTemporaryDir dir;
+  QFile plain(dir.filePath("datei"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  QStringList folders = {dir.filePath("datei/ordner"), dir.filePath("fehlt/ganz")};
+  const QString readOnly = dir.filePath("nur-lesen");
+  ASSERT_TRUE(QDir().mkdir(readOnly));
+  ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+  // The superuser may write anywhere; only an ordinary user meets a folder it cannot write.
+  if (geteuid() != 0) folders << readOnly;
+  for (const QString& folder : folders) {
+    SCOPED_TRACE(folder.toStdString());
+    SingleInstance guard(folder);
+    EXPECT_TRUE(guard.Acquire());
+  }
+}
+
+// With no runtime folder to be had, the lock lies in the user's cache folder, wherever the
+// program is started from, and still refuses a second copy.
+TEST(SingleInstance, WithoutARuntimeFolderTheLockLiesInTheUsersCacheFolder) {
+  QTemporaryDir dir;
+  const QString current = dir.filePath("anderswo");
+  const QString cache = dir.filePath("cache");
+  ASSERT_TRUE(QDir().mkdir(current));
+  QFile plain(dir.filePath("kein-ordner"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QString before = QDir::currentPath();
+  const QByteArray saved[] = {qgetenv("XDG_RUNTIME_DIR"), qgetenv("TMPDIR"),
+                              qgetenv("XDG_CACHE_HOME")};
+  const bool had[] = {qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"),
+                      qEnvironmentVariableIsSet("TMPDIR"),
+                      qEnvironmentVariableIsSet("XDG_CACHE_HOME")};
+  ASSERT_TRUE(QDir::setCurrent(current));
+  // No runtime folder is set, and the temporary folder where Qt would make one is a file.
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QFile::encodeName(dir.filePath("kein-ordner")));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+  bool inCache = false, refused = false;
+  QStringList inCurrent;
+  {
+    SingleInstance first;
+    EXPECT_TRUE(first.Acquire());
+    inCache = QFileInfo::exists(cache + QString::fromUtf8("/´Zimbalu.lock"));
+    inCurrent = QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    SingleInstance second;
+    refused = !second.Acquire();
+  }
+  QDir::setCurrent(before);
+  const char* names[] = {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"};
+  for (int i = 0; i < 3; ++i)
+    if (had[i])
+      qputenv(names[i], saved[i]);
+    else
+      qunsetenv(names[i]);
+  EXPECT_TRUE(inCache);
+  EXPECT_TRUE(inCurrent.isEmpty()) << inCurrent.join(' ').toStdString();
+  EXPECT_TRUE(refused) << "a second copy is refused there too";
+}

@@ -1,0 +1,154 @@
+// What one screen must not leave on the next, and texts that must not run into each other, on
+// the roads a child takes: the name line of a narrow continue exercise beside the paint colour's
+// label, the captions of the done screen under the chooser's button row, and the frame of a wide
+// continue grid beside the kind step's grid.
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exercise_checks.h"
+#include "harness.h"
+
+using namespace exercise_checks;
+
+namespace {
+
+const TColor kRed = MakeColor(200, 20, 20);
+const TColor kBlue = MakeColor(20, 20, 200);
+const TColor kOrange = MakeColor(245, 140, 30);
+
+// A fish of 8 x 8 cells, stored as a mirror pattern.
+TPatternRecord Fish() {
+  return PatternFromArt({".......b", "....rr..", "o..oooo.", "ooooooro", "oooooooo", "o..oooo.",
+                         "....rr..", "........"},
+                        ekMirror, {{'r', kRed}, {'b', kBlue}, {'o', kOrange}});
+}
+
+// A border of 24 columns and 12 rows, stored as a continue pattern: its grid spans most of the
+// screen.
+TPatternRecord WideBorder() {
+  std::vector<std::string> rows(12, std::string(24, '.'));
+  for (int c = 0; c < 12; c += 3) rows[1][static_cast<std::size_t>(c)] = 'r';
+  rows[11] = std::string(12, 'b') + std::string(12, '.');
+  TPatternRecord p = PatternFromArt(rows, ekContinue, {{'r', kRed}, {'b', kBlue}});
+  p.RepeatWidth = 6;
+  return p;
+}
+
+TPatternRecord House() {
+  return PatternFromArt(
+      {"....r......", "...rrr.....", "..rrrrr....", ".bbbbbbb...", ".b.b.b.b...", ".bbbbbbb...",
+       "...........", "...........", "...........", "...........", ".........rr"},
+      ekCopy, {{'r', kRed}, {'b', kBlue}});
+}
+
+// The nearly black pixels of a canvas inside `rect`, as text leaves them.
+std::set<std::pair<int, int>> DarkPixelsOf(const Canvas& c, const QRect& rect) {
+  std::set<std::pair<int, int>> dark;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const TColor p = c.Pixel(x, y);
+      if (RedOf(p) < 80 && GreenOf(p) < 80 && BlueOf(p) < 80) dark.insert({x, y});
+    }
+  return dark;
+}
+
+// A white canvas of the window's size with a black Arial 14 text on it.
+Canvas TextAlone(const TGeometry& g, int x, int y, const QString& text) {
+  Canvas c;
+  c.SetSize(g.W, g.H);
+  c.brush.style = BrushStyle::Solid;
+  c.brush.color = MakeColor(255, 255, 255);
+  c.FillRect(QRect(0, 0, g.W, g.H));
+  c.brush.style = BrushStyle::Clear;
+  c.font.name = QStringLiteral("Arial");
+  c.font.points = 14;
+  c.TextOut(x, y, text);
+  return c;
+}
+
+class ScreenLeftovers : public testing::TestWithParam<QSize> {
+ protected:
+  ProgramHarness h{HarnessOptions{.width = GetParam().width(), .height = GetParam().height()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLeftovers, testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                           return std::to_string(info.param.width()) + "x" +
+                                  std::to_string(info.param.height());
+                         });
+
+// A narrow pattern painted as a continue exercise lies far to the right on the screen. Its name
+// line is written whole, and ends before "Malfarbe", which stands alone at its place.
+TEST_P(ScreenLeftovers, TheNameLineOfANarrowContinueExerciseEndsBeforeThePaintColourLabel) {
+  h.AddPattern("fisch.msp", Fish());
+  TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  h.SelectInChooser("fisch.msp");
+  h.Click(f.sh_EFertig);
+  h.Click(f.KindFrame(ekContinue));
+  h.Click(f.sh_EFertig);
+  ASSERT_EQ(f.s.AppMode, msPainting);
+  ASSERT_EQ(f.s.ExerciseKind, ekContinue);
+
+  const TGeometry& g = f.s.Geo;
+  Canvas measure;
+  measure.font.name = QStringLiteral("Arial");
+  measure.font.points = 14;
+  const QString label = QStringLiteral("Malfarbe");
+  const int labelRight = g.RightCountLeft - 130;
+  const int labelLeft = labelRight - measure.TextWidth(label);
+  const int height = measure.TextHeight(label);
+  const QRect labelPlace(labelLeft - 8, g.CounterTop, labelRight + 4 - (labelLeft - 8), height);
+  const QRect lineRoom(0, g.CounterTop, labelLeft - 8, height);
+
+  const std::set<std::pair<int, int>> labelAlone =
+      DarkPixelsOf(TextAlone(g, labelLeft, g.CounterTop, label), labelPlace);
+  ASSERT_FALSE(labelAlone.empty());
+  EXPECT_EQ(DarkPixelsOf(f.Form.Window(), labelPlace), labelAlone)
+      << "something else is written over the label";
+  const QString line = QStringLiteral("Vorlage: fisch.msp");
+  EXPECT_EQ(DarkPixelsOf(f.Form.Window(), lineRoom).size(),
+            DarkPixelsOf(TextAlone(g, 0, g.CounterTop, line), lineRoom).size())
+      << "the name line is not shown whole left of the label";
+}
+
+// The done screen's captions reach beyond their buttons' clickable areas; the chooser's button
+// row shows none of them.
+TEST_P(ScreenLeftovers, TheChoosersButtonRowShowsNothingOfTheDoneScreen) {
+  h.AddPattern("haus.mcp", House());
+  TForm1& f = h.Start();
+  OpenPattern(h, "haus.mcp");
+  h.Click(f.sh_Delete);
+  ASSERT_EQ(f.s.AppMode, msDone);
+  h.Click(f.sh_Open);
+  ASSERT_EQ(f.s.AppMode, msChoose);
+  const TGeometry& g = f.s.Geo;
+  const QRect buttonRow(0, g.H - 100, g.W, 80);
+  EXPECT_TRUE(WindowShows(h, f.ScreenBuffer.Image(), buttonRow));
+}
+
+// After a wide continue exercise the kind step's painting grid stands alone in the right half of
+// the screen: nothing of the wide grid's frame is left beside it.
+TEST_P(ScreenLeftovers, TheKindStepShowsNothingOfAWideGridBefore) {
+  h.AddPattern("borte.mwt", WideBorder());
+  h.AddPattern("haus.mcp", House());
+  TForm1& f = h.Start();
+  OpenPattern(h, "borte.mwt");
+  h.Click(f.sh_Delete);
+  h.Click(f.sh_Open);
+  h.SelectInChooser("haus.mcp");
+  h.Click(f.sh_EFertig);
+  ASSERT_EQ(f.s.AppMode, msChooseKind);
+  const TGeometry& g = f.s.Geo;
+  const QRect rightHalf(g.W / 2, 0, g.W - g.W / 2, g.H - 135);
+  EXPECT_TRUE(WindowShows(h, f.ScreenBuffer.Image(), rightHalf));
+  // Between the middle of the screen and the new frame's sheet lies the bare background.
+  const int bottom = g.PaintTop + g.RowCount * g.CellH;
+  const QRect besideFrame(QPoint(g.W / 2, g.PaintTop - 50), QPoint(g.PaintLeft - 11, bottom - 11));
+  ASSERT_GT(besideFrame.width(), 10);
+  EXPECT_TRUE(WindowShows(h, f.BackgroundBitmap.Image(), besideFrame));
+}
+
+}  // namespace
