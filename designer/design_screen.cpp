@@ -30,7 +30,7 @@ void ShowDesignButtons(TForm1& f) {
 
 void EnterDesigner(TForm1& f) {
   AppState& s = f.s;
-  s.SavedPattern = s.Pattern;
+  KeepPatternToReturnTo(s);
   f.EraseAllFromBackground();
   if (s.ExerciseKind == ekContinue) {
     s.Geo.ColCount = MotifWidth(s.Geo.ColCount);

@@ -43,14 +43,14 @@ void WriteDesign(TForm1& f, const QString& path, bool askBeforeOverwrite) {
   f.s.PaintColor = paintColor;
 }
 
-// The design as a write would store it, its counts taken from the grid that is shown, so that
-// going back to it restores the size the user saw.
-TPatternRecord DesignAsStored(const AppState& s) {
-  TPatternRecord p = s.Pattern;
+// Keeps the design to return to as a write would store it, its counts taken from the grid that
+// is shown, so that going back to it restores the size the user saw.
+void KeepDesignToReturnTo(AppState& s) {
+  KeepPatternToReturnTo(s);
+  TPatternRecord& p = s.SavedPattern;
   const bool motifShown = s.AppMode == msDesign && p.Kind == ekContinue;
   p.Columns = motifShown ? ContinueWidth(s.Geo.ColCount) : s.Geo.ColCount;
   p.Rows = s.Geo.RowCount;
-  return p;
 }
 
 void Save(TForm1& f) {
@@ -77,7 +77,7 @@ void NewPattern(TForm1& f) {
   if (s.UnsavedChanges) {
     switch (AskToSave(f)) {
       case MsgButton::Yes:
-        s.SavedPattern = DesignAsStored(s);
+        KeepDesignToReturnTo(s);
         Save(f);
         return;
       case MsgButton::No:
@@ -139,7 +139,7 @@ void Done(TForm1& f) {
   } else if (s.UnsavedChanges) {
     switch (AskToSave(f)) {
       case MsgButton::Yes:
-        s.SavedPattern = DesignAsStored(s);
+        KeepDesignToReturnTo(s);
         Save(f);
         Cancel(f);
         return;

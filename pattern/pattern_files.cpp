@@ -68,18 +68,18 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     g.ColCount = MotifWidth(p.Columns);
     p.Columns = g.ColCount;
   }
-  // The size bar keeps its range; when its position moves, the grid is laid out anew as if
-  // the user had moved it. When it stays, the grid's places are still brought in line with the
-  // loaded size, so a preview never uses the cell size of another screen.
+  // The size bar keeps its range; when its position moves, its change runs as if the user had
+  // moved it. The grid is then laid out for the pattern's own counts, which may lie beyond the
+  // bar's 5..20 (a continue pattern of 24 columns is previewed whole), and a preview never uses
+  // the cell size of another screen.
   const int position = std::clamp(static_cast<int>(p.Columns), f.sb_Cols.Min(), f.sb_Cols.Max());
-  if (position != f.sb_Cols.Position()) {
-    f.sb_Cols.SetPosition(position);
-  } else {
-    g.RowCount = p.Rows;
-    RecomputeGrid(g);
-    FitGridToHeight(g, false);
-  }
+  if (position != f.sb_Cols.Position()) f.sb_Cols.SetPosition(position);
+  g.ColCount = p.Columns;
   g.RowCount = p.Rows;
+  RecomputeGrid(g);
+  FitGridToHeight(g, false);
+  if (s.AppMode != msDesign)
+    f.sh_Vorlage.SetBounds(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
   s.ExerciseKind = static_cast<TExerciseKind>(p.Kind);
   s.PatternName = PatternNameOf(path);
 

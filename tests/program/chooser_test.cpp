@@ -477,3 +477,24 @@ TEST(ChooserPreview, ALongNameIsShortenedBeforeTheMiddleOfTheScreen) {
         TextShows(h, g.TemplateLeft, g.CounterTop, 14, QStringLiteral("Muster: kurz.mcp"), line));
   }
 }
+
+TEST(ChooserPreview, APatternWiderThanTheSizeBarIsPreviewedWhole) {
+  ProgramHarness h;
+  // A continue pattern of 24 columns, as the starter set holds one: its last column coloured.
+  std::vector<std::string> rows(6, std::string(24, '.'));
+  rows[0][0] = 'r';
+  rows[5][23] = 'b';
+  TPatternRecord p = PatternFromArt(rows, ekContinue, {{'r', kRed}, {'b', kBlue}});
+  p.RepeatWidth = 12;
+  h.AddPattern("breit.mwt", p);
+  TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  h.SelectInChooser("breit.mwt");
+  EXPECT_EQ(f.s.Geo.ColCount, 24);
+  EXPECT_EQ(f.s.Geo.RowCount, 6);
+  EXPECT_EQ(TemplateCellOnWindow(h, 23, 5), kBlue);
+  EXPECT_EQ(f.sh_Vorlage.Width(), 24 * f.s.Geo.CellW);
+  h.Click(f.sh_EFertig);
+  ASSERT_EQ(f.s.AppMode, msChooseKind);
+  EXPECT_EQ(f.s.Geo.ColCount, 24);
+}
