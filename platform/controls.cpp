@@ -8,8 +8,11 @@
 
 #include "platform/form_widget.h"
 
-FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
+QListWidget& FileList::Widget() {
+  if (list_) return *list_;
+  list_ = new QListWidget(&form_);
   list_->hide();
+  list_->setGeometry(bounds_);
   list_->setFrameShape(QFrame::NoFrame);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
@@ -20,40 +23,46 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
       QStringLiteral("QListWidget { background: rgb(254, 247, 194); color: black; border: none; }"
                      "QListWidget::item { height: 24px; }"
                      "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
-  list_->installEventFilter(&form);
+  list_->installEventFilter(&form_);
   QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
     if (onChange) onChange();
   });
   QObject::connect(list_, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
     if (onDoubleClick) onDoubleClick();
   });
+  Fill();
+  return *list_;
 }
 
 void FileList::SetFolder(const QString& folder) {
   folder_ = folder;
-  const QStringList names = QDir(folder).entryList(
-      QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  names_ = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System,
+                                  QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  if (list_) Fill();
+}
+
+void FileList::Fill() {
   const QIcon icon = list_->style()->standardIcon(QStyle::SP_FileIcon);
   const QSignalBlocker quiet(list_);
   list_->clear();
-  for (const QString& name : names) list_->addItem(new QListWidgetItem(icon, name));
+  for (const QString& name : names_) list_->addItem(new QListWidgetItem(icon, name));
   list_->setCurrentRow(-1);
   list_->clearSelection();
 }
 
 QStringList FileList::Items() const {
-  QStringList names;
-  for (int i = 0; i < list_->count(); ++i) names << list_->item(i)->text();
-  return names;
+  return names_;
 }
 
 int FileList::ItemIndex() const {
+  if (!list_) return -1;
   const auto selected = list_->selectedItems();
   return selected.isEmpty() ? -1 : list_->row(selected.first());
 }
 
 void FileList::SetItemIndex(int index) {
   if (index < 0) {
+    if (!list_) return;
     const QSignalBlocker quiet(list_);
     list_->clearSelection();
     list_->setCurrentRow(-1);
@@ -61,7 +70,7 @@ void FileList::SetItemIndex(int index) {
   }
   // One change of the selection, as a click makes: a handler that removes the selection again
   // (a file that cannot be read) must not see the entry selected a second time.
-  list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  Widget().setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 QString FileList::SelectedName() const {
@@ -70,16 +79,17 @@ QString FileList::SelectedName() const {
 }
 
 void FileList::SetBounds(int left, int top, int width, int height) {
-  list_->setGeometry(left, top, width, height);
+  bounds_ = QRect(left, top, width, height);
+  if (list_) list_->setGeometry(bounds_);
 }
 void FileList::Show() {
-  list_->show();
+  Widget().show();
 }
 void FileList::Hide() {
-  list_->hide();
+  if (list_) list_->hide();
 }
 bool FileList::Visible() const {
-  return !list_->isHidden();
+  return list_ && !list_->isHidden();
 }
 
 ScrollBar::ScrollBar(FormWidget& form) : bar_(new QScrollBar(Qt::Horizontal, &form)) {

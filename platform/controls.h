@@ -1,6 +1,7 @@
 #pragma once
 // The two kinds of real controls that lie over the drawn form: the chooser's file list and the
 // designer's horizontal scroll bars. Hiding either makes the form repaint what it uncovers.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,9 +10,11 @@ class FormWidget;
 class QListWidget;
 class QScrollBar;
 
+// The list widget, with its style sheet and icons, is made when it is first shown or asked for:
+// the start screen does not show it.
 class FileList {
  public:
-  explicit FileList(FormWidget& form);
+  explicit FileList(FormWidget& form) : form_(form) {}
 
   // Reads the folder afresh: every ordinary file, sorted by name, nothing selected.
   void SetFolder(const QString& folder);
@@ -25,14 +28,18 @@ class FileList {
   void Show();
   void Hide();
   bool Visible() const;
-  QListWidget& Widget() { return *list_; }
+  QListWidget& Widget();
 
   std::function<void()> onChange;       // the selection changed
   std::function<void()> onDoubleClick;  // an entry was double-clicked
 
  private:
-  QListWidget* list_;
+  void Fill();
+  FormWidget& form_;
+  QListWidget* list_ = nullptr;  // owned by the form
+  QRect bounds_;
   QString folder_;
+  QStringList names_;
 };
 
 class ScrollBar {
