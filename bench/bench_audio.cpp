@@ -19,7 +19,8 @@ QString SmallFont(const benchmark::State& state) {
   return state.range(0) ? Built("tunes.sf2") : QString();
 }
 
-// The call alone; the audio thread finishes each command outside the timed part.
+// The call alone; the audio thread finishes each command outside the timed part. The count of
+// runs is fixed: with the waits left out of the time, the library would ask for far too many.
 void BM_AudioCall(benchmark::State& state, void (*call)(SdlAudio&)) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlAudio audio(QString::fromUtf8(SdlAudio::kDefaultSoundFont), SmallFont(state));
@@ -33,12 +34,15 @@ void BM_AudioCall(benchmark::State& state, void (*call)(SdlAudio&)) {
 }
 BENCHMARK_CAPTURE(BM_AudioCall, PlayMusic, [](SdlAudio& a) { a.PlayMusic(Built("start.mid")); })
     ->Arg(1)
+    ->Iterations(50)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AudioCall, StopMusic, [](SdlAudio& a) { a.StopMusic(); })
     ->Arg(1)
+    ->Iterations(50)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AudioCall, PlayEffect, [](SdlAudio& a) { a.PlayEffect(Built("wrong.wav")); })
     ->Arg(1)
+    ->Iterations(50)
     ->Unit(benchmark::kMicrosecond);
 
 // From the call until the audio thread has loaded the tune and started it: what the window's
@@ -52,6 +56,6 @@ void BM_TuneReady(benchmark::State& state) {
     audio.WaitUntilDone();
   }
 }
-BENCHMARK(BM_TuneReady)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TuneReady)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

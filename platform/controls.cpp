@@ -8,29 +8,32 @@
 
 #include "platform/form_widget.h"
 
-QListWidget& FileList::Widget() {
-  if (list_) return *list_;
-  list_ = new QListWidget(&form_);
+FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
   list_->hide();
-  list_->setGeometry(bounds_);
   list_->setFrameShape(QFrame::NoFrame);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(19);
-  list_->setFont(font);
-  list_->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(254, 247, 194); color: black; border: none; }"
-                     "QListWidget::item { height: 24px; }"
-                     "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
-  list_->installEventFilter(&form_);
+  list_->installEventFilter(&form);
   QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
     if (onChange) onChange();
   });
   QObject::connect(list_, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
     if (onDoubleClick) onDoubleClick();
   });
-  Fill();
+}
+
+QListWidget& FileList::Widget() {
+  if (!dressed_) {
+    dressed_ = true;
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(19);
+    list_->setFont(font);
+    list_->setStyleSheet(
+        QStringLiteral("QListWidget { background: rgb(254, 247, 194); color: black; border: none; }"
+                       "QListWidget::item { height: 24px; }"
+                       "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
+  }
+  if (!filled_) Fill();
   return *list_;
 }
 
@@ -38,10 +41,12 @@ void FileList::SetFolder(const QString& folder) {
   folder_ = folder;
   names_ = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System,
                                   QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-  if (list_) Fill();
+  filled_ = false;
+  if (Visible()) Fill();
 }
 
 void FileList::Fill() {
+  filled_ = true;
   const QIcon icon = list_->style()->standardIcon(QStyle::SP_FileIcon);
   const QSignalBlocker quiet(list_);
   list_->clear();
@@ -55,14 +60,12 @@ QStringList FileList::Items() const {
 }
 
 int FileList::ItemIndex() const {
-  if (!list_) return -1;
   const auto selected = list_->selectedItems();
   return selected.isEmpty() ? -1 : list_->row(selected.first());
 }
 
 void FileList::SetItemIndex(int index) {
   if (index < 0) {
-    if (!list_) return;
     const QSignalBlocker quiet(list_);
     list_->clearSelection();
     list_->setCurrentRow(-1);
@@ -79,17 +82,16 @@ QString FileList::SelectedName() const {
 }
 
 void FileList::SetBounds(int left, int top, int width, int height) {
-  bounds_ = QRect(left, top, width, height);
-  if (list_) list_->setGeometry(bounds_);
+  list_->setGeometry(left, top, width, height);
 }
 void FileList::Show() {
   Widget().show();
 }
 void FileList::Hide() {
-  if (list_) list_->hide();
+  list_->hide();
 }
 bool FileList::Visible() const {
-  return list_ && !list_->isHidden();
+  return !list_->isHidden();
 }
 
 ScrollBar::ScrollBar(FormWidget& form) : bar_(new QScrollBar(Qt::Horizontal, &form)) {

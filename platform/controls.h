@@ -1,7 +1,6 @@
 #pragma once
 // The two kinds of real controls that lie over the drawn form: the chooser's file list and the
 // designer's horizontal scroll bars. Hiding either makes the form repaint what it uncovers.
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,11 +9,11 @@ class FormWidget;
 class QListWidget;
 class QScrollBar;
 
-// The list widget, with its style sheet and icons, is made when it is first shown or asked for:
-// the start screen does not show it.
+// The list's style sheet, font and entries (with their icons) are set up when it is first shown
+// or asked for: the start screen does not show it.
 class FileList {
  public:
-  explicit FileList(FormWidget& form) : form_(form) {}
+  explicit FileList(FormWidget& form);
 
   // Reads the folder afresh: every ordinary file, sorted by name, nothing selected.
   void SetFolder(const QString& folder);
@@ -35,9 +34,9 @@ class FileList {
 
  private:
   void Fill();
-  FormWidget& form_;
-  QListWidget* list_ = nullptr;  // owned by the form
-  QRect bounds_;
+  QListWidget* list_;  // owned by the form
+  bool dressed_ = false;
+  bool filled_ = false;
   QString folder_;
   QStringList names_;
 };
