@@ -174,15 +174,18 @@ TEST_F(SdlAudioTest, StopMusicEndsTheMusicButNotTheWaveSound) {
 // A piece plays once: after the fanfare (3.5 s) and its reverb nothing follows.
 TEST_F(SdlAudioTest, MusicPlaysOnce) {
   UseFastDriver();
-  size_t start;
   {
     SdlAudio audio;
     audio.PlayMusic(Built("geschafft.mid"));
     audio.WaitUntilDone();
-    start = SamplesWritten();
-    WaitUntilWritten(start + SamplesIn(8));
+    // The driver runs far ahead of real time: the piece may have begun some seconds of output
+    // before this thread looks, so its start is found in the recording below.
+    WaitUntilWritten(SamplesWritten() + SamplesIn(9));
   }
   const std::vector<int16_t> out = Recorded();
+  const size_t start = static_cast<size_t>(
+      std::find_if(out.begin(), out.end(), [](int16_t s) { return std::abs(s) > kSilentPeak; }) -
+      out.begin());
   ASSERT_GE(out.size(), start + SamplesIn(8));
   EXPECT_GT(Rms(out, start, start + SamplesIn(3.5)), kAudibleRms);
   EXPECT_LE(Peak(out, start + SamplesIn(5.5), start + SamplesIn(8)), kSilentPeak);
