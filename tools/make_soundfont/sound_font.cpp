@@ -257,7 +257,7 @@ std::vector<uint8_t> EncodeSoundFont(const SoundFont& font) {
     w.Text("sfbk", 4);
     w.Chunk("LIST", [&] {
       w.Text("INFO", 4);
-      for (const auto& [id, body] : font.info) w.Chunk(id, [&] { w.Bytes(body); });
+      for (const auto& chunk : font.info) w.Chunk(chunk.first, [&] { w.Bytes(chunk.second); });
     });
     w.Chunk("LIST", [&] {
       w.Text("sdta", 4);
