@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/main_form.h"
+#include "platform/bmp_file.h"
 #include "app/pattern_folder.h"
 #include "platform/qt_dialogs.h"
 #include "platform/sdl_audio.h"
@@ -46,10 +47,14 @@ int main(int argc, char* argv[]) {
   // Without a window manager a full-screen request alone does not size the window, so the
   // form is given the primary screen's geometry first.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  SdlAudio audio;
   FormEnvironment env;
   env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   env.userDataFolder = UserDataFolder();
+  // Our tunes play on the small sound font that the build cuts for them, beside the pictures;
+  // the folder is named absolutely, since the program changes its current folder at start.
+  // The audio thread starts once the start screen is shown; the start music waits for it.
+  SdlAudio audio(QString::fromUtf8(SdlAudio::kDefaultSoundFont),
+                 env.programFolder + QStringLiteral("Bilder/tunes.sf2"), SdlAudio::Begin::OnStart);
   env.screenWidth = screen.width();
   env.screenHeight = screen.height();
   env.audio = &audio;
@@ -59,12 +64,13 @@ int main(int argc, char* argv[]) {
   // Message boxes are centred on the window once the form has made it; questions show the
   // small mascot.
   QtDialogs dialogs;
-  dialogs.SetMascot(QImage(env.programFolder + QStringLiteral("Bilder/zimbalu2.bmp")));
+  dialogs.SetMascot(ReadBmp(env.programFolder + QStringLiteral("Bilder/zimbalu2.bmp")));
   env.dialogs = &dialogs;
 
   TForm1 form(env);
   if (form.EndRequested()) return 0;
   dialogs.SetParent(&form.Form);
+  form.Form.onFirstPicture = [&audio] { audio.Start(); };
   form.Form.setGeometry(screen);
   form.Form.showFullScreen();
   return app.exec();

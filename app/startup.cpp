@@ -47,7 +47,8 @@ void FormCreate(TForm1& f) {
   PlaceStartupShapes(f);
   if (!f.EndRequested() && !LoadPictures(f)) f.RequestEnd();
   if (!EnsurePatternFolder(f, s.PatternFolder)) f.RequestEnd();
-  f.ScreenBuffer.SetSize(s.Geo.W, s.Geo.H);
+  // Every composition begins by copying the whole background into it.
+  f.ScreenBuffer.SetSizeUndrawn(s.Geo.W, s.Geo.H);
 }
 
 bool EnsurePatternFolder(TForm1& f, const QString& folder) {

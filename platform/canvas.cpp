@@ -36,8 +36,12 @@ Canvas::Canvas(int width, int height) {
 }
 
 void Canvas::SetSize(int width, int height) {
-  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  SetSizeUndrawn(width, height);
   image_.fill(Qt::white);
+}
+
+void Canvas::SetSizeUndrawn(int width, int height) {
+  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
 }
 
 void Canvas::FillRect(const QRect& rect) {

@@ -40,7 +40,11 @@ class Canvas {
   Canvas() = default;
   Canvas(int width, int height);
 
+  // A new white surface of the size.
   void SetSize(int width, int height);
+  // A new surface whose pixels are left undefined, for one that is wholly drawn over before it
+  // is read: filling a screen-sized surface costs milliseconds at start-up.
+  void SetSizeUndrawn(int width, int height);
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
   QImage& Image() { return image_; }

@@ -14,13 +14,6 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
   list_->setFrameShape(QFrame::NoFrame);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(19);
-  list_->setFont(font);
-  list_->setStyleSheet(
-      QStringLiteral("QListWidget { background: rgb(254, 247, 194); color: black; border: none; }"
-                     "QListWidget::item { height: 24px; }"
-                     "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
   list_->installEventFilter(&form);
   QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
     if (onChange) onChange();
@@ -30,25 +23,45 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
   });
 }
 
+QListWidget& FileList::Widget() {
+  if (!dressed_) {
+    dressed_ = true;
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(19);
+    list_->setFont(font);
+    list_->setStyleSheet(
+        QStringLiteral("QListWidget { background: rgb(254, 247, 194); color: black; border: none; }"
+                       "QListWidget::item { height: 24px; }"
+                       "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
+  }
+  if (!filled_) Fill();
+  return *list_;
+}
+
 void FileList::SetFolder(const QString& folder) {
   folder_ = folder;
   // Ordinary files only (a link counts by what it leads to): a pipe, socket or device would
   // make reading it wait for ever or read without end, and a dangling link has nothing to read.
-  const QFileInfoList entries = QDir(folder).entryInfoList(
-      QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  names_.clear();
+  for (const QFileInfo& entry : QDir(folder).entryInfoList(
+           QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware))
+    if (entry.isFile()) names_ << entry.fileName();
+  filled_ = false;
+  if (Visible()) Fill();
+}
+
+void FileList::Fill() {
+  filled_ = true;
   const QIcon icon = list_->style()->standardIcon(QStyle::SP_FileIcon);
   const QSignalBlocker quiet(list_);
   list_->clear();
-  for (const QFileInfo& entry : entries)
-    if (entry.isFile()) list_->addItem(new QListWidgetItem(icon, entry.fileName()));
+  for (const QString& name : names_) list_->addItem(new QListWidgetItem(icon, name));
   list_->setCurrentRow(-1);
   list_->clearSelection();
 }
 
 QStringList FileList::Items() const {
-  QStringList names;
-  for (int i = 0; i < list_->count(); ++i) names << list_->item(i)->text();
-  return names;
+  return names_;
 }
 
 int FileList::ItemIndex() const {
@@ -65,7 +78,7 @@ void FileList::SetItemIndex(int index) {
   }
   // One change of the selection, as a click makes: a handler that removes the selection again
   // (a file that cannot be read) must not see the entry selected a second time.
-  list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  Widget().setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 QString FileList::SelectedName() const {
@@ -77,7 +90,7 @@ void FileList::SetBounds(int left, int top, int width, int height) {
   list_->setGeometry(left, top, width, height);
 }
 void FileList::Show() {
-  list_->show();
+  Widget().show();
 }
 void FileList::Hide() {
   list_->hide();

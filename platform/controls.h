@@ -9,6 +9,8 @@ class FormWidget;
 class QListWidget;
 class QScrollBar;
 
+// The list's style sheet, font and entries (with their icons) are set up when it is first shown
+// or asked for: the start screen does not show it.
 class FileList {
  public:
   explicit FileList(FormWidget& form);
@@ -26,14 +28,18 @@ class FileList {
   void Show();
   void Hide();
   bool Visible() const;
-  QListWidget& Widget() { return *list_; }
+  QListWidget& Widget();
 
   std::function<void()> onChange;       // the selection changed
   std::function<void()> onDoubleClick;  // an entry was double-clicked
 
  private:
-  QListWidget* list_;
+  void Fill();
+  QListWidget* list_;  // owned by the form
+  bool dressed_ = false;
+  bool filled_ = false;
   QString folder_;
+  QStringList names_;
 };
 
 class ScrollBar {

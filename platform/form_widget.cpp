@@ -53,6 +53,7 @@ Shape* FormWidget::ShapeAt(const QPoint& pos) const {
 }
 
 void FormWidget::RequestFormPaint(const QRegion& area) {
+  if ((area - painting_).isEmpty()) return;
   invalid_ += area;
   if (paintRequested_) return;
   paintRequested_ = true;
@@ -62,11 +63,18 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
     invalid_ = QRegion();
     if (!onFormPaint) return;
     // Outside the area that needed repainting the window keeps what it showed.
-    const QImage before = window_.Image().copy();
+    const QRect whole = window_.Image().rect();
+    const bool partial = !(QRegion(whole) - area).isEmpty();
+    const QImage before = partial ? window_.Image().copy() : QImage();
+    painting_ = area;
     onFormPaint();
-    QPainter keep(&window_.Image());
-    keep.setClipRegion(QRegion(window_.Image().rect()) - area);
-    keep.drawImage(0, 0, before);
+    painting_ = QRegion();
+    if (partial) {
+      QPainter keep(&window_.Image());
+      keep.setClipRegion(QRegion(whole) - area);
+      keep.drawImage(0, 0, before);
+    }
+    handlerPainted_ = true;
     update();
   });
 }
@@ -86,6 +94,10 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     p.setBrush(Qt::NoBrush);
     const qreal half = pen.width / 2.0;
     p.drawRect(QRectF(s->Rect()).adjusted(half, half, -half, -half));
+  }
+  if (handlerPainted_ && !firstPictureTold_) {
+    firstPictureTold_ = true;
+    if (onFirstPicture) QTimer::singleShot(0, this, onFirstPicture);
   }
 }
 

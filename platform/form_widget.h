@@ -33,8 +33,14 @@ class FormWidget : public QWidget {
   // and when a shape or a control over the form appears, disappears or moves. Requests are
   // merged and run from the event loop; as on a real window system, what the handler puts on
   // the window takes effect only inside the area that needed repainting.
+  // A change inside the area that the handler is painting at that moment is part of that paint
+  // and asks for no second one.
   std::function<void()> onFormPaint;
   void RequestFormPaint(const QRegion& area);
+
+  // Runs once, from the event loop, when the window has shown the paint handler's first picture:
+  // the moment for work that the start screen need not wait for.
+  std::function<void()> onFirstPicture;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,8 +58,11 @@ class FormWidget : public QWidget {
   std::vector<Shape*> shapes_;
   Shape* captured_ = nullptr;
   QRegion invalid_;
+  QRegion painting_;  // the area the paint handler is painting now
   bool paintRequested_ = false;
   bool shownOnce_ = false;
+  bool handlerPainted_ = false;
+  bool firstPictureTold_ = false;
 };
 
 MouseButton ToMouseButton(Qt::MouseButton button);

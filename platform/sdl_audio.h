@@ -1,12 +1,20 @@
 #pragma once
 // Audio over SDL2_mixer: one music stream for MIDI pieces and one channel for the wave sound.
-// MIDI is rendered by FluidSynth with a General-MIDI sound font. Every failure (no audio device,
+// MIDI is rendered by FluidSynth with a General-MIDI sound font, or with a small font cut to the
+// instruments of the program's own tunes when a piece needs no other (it loads several times
+// faster and takes a fraction of the memory). Every failure (no audio device,
 // a missing or unreadable file, a missing sound font) leaves the object silent: nothing plays,
 // nothing is reported. SDL_mixer's mixer is process-wide, so a program has one SdlAudio.
-#include <SDL_mixer.h>
-
+//
+// The calls return at once: they are queued for an audio thread of the object's own, which
+// loads SDL2_mixer, opens the device and then carries them out in order. Loading a piece builds
+// a synthesizer and reads the sound font, which takes far longer than a frame of the window.
 #include <QString>
-#include <memory>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "platform/audio.h"
 
@@ -15,26 +23,46 @@ class SdlAudio : public Audio {
   // The sound font that Debian's timgm6mb-soundfont package installs.
   static constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-  // Opens the audio device; without one the object stays silent.
-  explicit SdlAudio(const QString& sound_font = QString::fromUtf8(kDefaultSoundFont));
+  // When the audio thread starts: at once, or when Start is called. Until then the calls are
+  // kept; the program starts the thread once its window shows the first picture, so that the
+  // audio's start-up does not compete with the window's.
+  enum class Begin { Now, OnStart };
+
+  explicit SdlAudio(const QString& sound_font = QString::fromUtf8(kDefaultSoundFont),
+                    const QString& small_sound_font = QString(), Begin begin = Begin::Now);
+  // Carries out what is still queued, then closes the device.
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Starts the audio thread; a second call does nothing.
+  void Start();
 
   void PlayMusic(const QString& path) override;
   void StopMusic() override;
   void PlayEffect(const QString& path) override;
 
+  // Waits until the audio thread has carried out every call made so far (for tests and
+  // benchmarks, which look at the sound or the time only once it has been dealt with). The
+  // thread must have been started.
+  void WaitUntilDone();
+
  private:
-  struct MusicDeleter {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-  };
-  struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  enum class Kind { PlayMusic, StopMusic, PlayEffect };
+  struct Command {
+    Kind kind;
+    std::string path;  // in the file system's encoding
   };
 
-  bool subsystem_started_ = false;
-  bool device_open_ = false;
-  std::unique_ptr<Mix_Music, MusicDeleter> music_;
-  std::unique_ptr<Mix_Chunk, ChunkDeleter> effect_;
+  void Queue(Kind kind, const QString& path);
+  void Run();
+
+  const std::string sound_font_;
+  const std::string small_sound_font_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Command> queue_;
+  bool busy_ = false;  // the thread is carrying out a command taken from the queue
+  bool ending_ = false;
+  std::thread thread_;
 };

@@ -1,6 +1,7 @@
 #include "screen/icons.h"
 
 #include "app/main_form.h"
+#include "platform/bmp_file.h"
 
 const std::array<const char*, 25> PictureFiles = {
     "ic_open.bmp", "ic_delete.bmp",  "ic_color.bmp",    "ic_design.bmp",   "ic_end.bmp",
@@ -38,7 +39,7 @@ enum Slot {
 bool LoadPictures(TForm1& f) {
   for (std::size_t i = 0; i < PictureFiles.size(); ++i) {
     const QString path = f.s.PicturesFolder + QString::fromUtf8(PictureFiles[i]);
-    QImage picture(path);
+    QImage picture = ReadBmp(path);
     if (picture.isNull()) {
       f.dialogs.Message(MsgKind::Warning,
                         QStringLiteral("Fehler beim Laden des Bildes \r\r     ") + path +
@@ -46,7 +47,7 @@ bool LoadPictures(TForm1& f) {
                         {MsgButton::Ok});
       return false;
     }
-    f.Pictures[i] = picture.convertToFormat(QImage::Format_RGB32);
+    f.Pictures[i] = std::move(picture);
   }
   return true;
 }

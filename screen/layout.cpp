@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/pattern_folder.h"
+#include "platform/bmp_file.h"
 #include "screen/composition.h"
 
 bool SetUpLayout(TForm1& f) {
@@ -13,12 +14,12 @@ bool SetUpLayout(TForm1& f) {
   const int H = s.Geo.H;
   f.Form.resize(W, H);
   f.Form.SetSurfaceSize(W, H);
-  f.BackgroundBitmap.SetSize(W, H);
+  f.BackgroundBitmap.SetSizeUndrawn(W, H);  // tiled or filled below
   s.Geo = StartupGeometry(W, H);
   FitGridToHeight(s.Geo, false);
 
   const QString tilePath = s.PicturesFolder + QStringLiteral("back2.bmp");
-  const QImage tile(tilePath);
+  const QImage tile = ReadBmp(tilePath);
   bool loaded = !tile.isNull();
   if (loaded) {
     TileBackground(f, tile);

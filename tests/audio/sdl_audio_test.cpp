@@ -1,16 +1,20 @@
 // SdlAudio heard through SDL's disk driver: what plays is loud enough to hear, what must not play
-// is silent, and failures stay quiet.
+// is silent, and failures stay quiet. The calls return before the audio thread has carried them
+// out; WaitUntilDone marks the moment from which the result is listened to.
 #include "platform/sdl_audio.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "built_sounds.h"
 #include "disk_output.h"
@@ -50,6 +54,7 @@ TEST_P(SoundTest, IsHeard) {
   {
     SdlAudio audio;
     Play(audio, Built(GetParam().file));
+    audio.WaitUntilDone();
     start = SamplesWritten();
     WaitUntilWritten(start + SamplesIn(0.5));
   }
@@ -64,8 +69,10 @@ TEST_P(SoundTest, IsCutOffByAMissingSuccessor) {
   {
     SdlAudio audio;
     Play(audio, Built(GetParam().file));
+    audio.WaitUntilDone();
     WaitUntilWritten(SamplesWritten() + SamplesIn(0.1));
     Play(audio, Built(GetParam().missing));
+    audio.WaitUntilDone();
     cut = SamplesWritten();
     WaitUntilWritten(cut + kSettle + SamplesIn(0.3));
   }
@@ -95,6 +102,7 @@ TEST_F(SdlAudioTest, MissingOrUnreadableFilesPlayNothing) {
     audio.PlayEffect(Built("missing.wav"));
     audio.PlayMusic(QString::fromStdString(garbage + ".mid"));
     audio.PlayEffect(QString::fromStdString(garbage + ".wav"));
+    audio.WaitUntilDone();
     start = SamplesWritten();
     WaitUntilWritten(start + SamplesIn(0.3));
   }
@@ -109,6 +117,7 @@ TEST_F(SdlAudioTest, MusicWithoutItsSoundFontPlaysNothing) {
   {
     SdlAudio audio(QString::fromStdString(output() + ".missing.sf2"));
     audio.PlayMusic(Built("start.mid"));
+    audio.WaitUntilDone();
     start = SamplesWritten();
     WaitUntilWritten(start + SamplesIn(0.5));
   }
@@ -123,6 +132,7 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentlyIgnored) {
   audio.PlayMusic(Built("start.mid"));
   audio.StopMusic();
   audio.PlayEffect(Built("wrong.wav"));
+  audio.WaitUntilDone();
   EXPECT_EQ(SamplesWritten(), 0u);
 }
 
@@ -130,6 +140,7 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentlyIgnored) {
 // (log-out, shut-down) with SIGTERM or SIGINT.
 TEST_F(SdlAudioTest, LeavesTheTerminationSignalsToTheSystem) {
   SdlAudio audio;
+  audio.WaitUntilDone();  // the audio thread has started SDL
   for (int signal : {SIGTERM, SIGINT}) {
     struct sigaction action {};
     ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
@@ -143,9 +154,11 @@ TEST_F(SdlAudioTest, StopMusicEndsTheMusicButNotTheWaveSound) {
   {
     SdlAudio audio;
     audio.PlayMusic(Built("start.mid"));
+    audio.WaitUntilDone();
     WaitUntilWritten(SamplesWritten() + SamplesIn(0.2));
     audio.PlayEffect(Built("wrong.wav"));
     audio.StopMusic();
+    audio.WaitUntilDone();
     stop = SamplesWritten();
     WaitUntilWritten(stop + SamplesIn(0.8));
   }
@@ -161,17 +174,95 @@ TEST_F(SdlAudioTest, StopMusicEndsTheMusicButNotTheWaveSound) {
 // A piece plays once: after the fanfare (3.5 s) and its reverb nothing follows.
 TEST_F(SdlAudioTest, MusicPlaysOnce) {
   UseFastDriver();
-  size_t start;
   {
     SdlAudio audio;
     audio.PlayMusic(Built("geschafft.mid"));
-    start = SamplesWritten();
-    WaitUntilWritten(start + SamplesIn(8));
+    audio.WaitUntilDone();
+    // The driver runs far ahead of real time: the piece may have begun some seconds of output
+    // before this thread looks, so its start is found in the recording below.
+    WaitUntilWritten(SamplesWritten() + SamplesIn(9));
   }
   const std::vector<int16_t> out = Recorded();
+  const size_t start = static_cast<size_t>(
+      std::find_if(out.begin(), out.end(), [](int16_t s) { return std::abs(s) > kSilentPeak; }) -
+      out.begin());
   ASSERT_GE(out.size(), start + SamplesIn(8));
   EXPECT_GT(Rms(out, start, start + SamplesIn(3.5)), kAudibleRms);
   EXPECT_LE(Peak(out, start + SamplesIn(5.5), start + SamplesIn(8)), kSilentPeak);
+}
+
+// The program's sounds as a child meets them, with the audio set up as the program sets it up:
+// the start music asked for before the audio thread starts, our tunes on the small sound font.
+TEST_F(SdlAudioTest, TheProgramsSoundsAreHeardInTurn) {
+  struct Part {
+    const char* what;
+    size_t from, to;  // samples
+    bool heard;
+  };
+  std::vector<Part> parts;
+  {
+    SdlAudio audio(QString::fromUtf8(SdlAudio::kDefaultSoundFont), Built("tunes.sf2"),
+                   SdlAudio::Begin::OnStart);
+    // One step: carried out by the audio thread, then listened to for `seconds`.
+    auto step = [&](const char* what, bool heard, double seconds) {
+      audio.WaitUntilDone();
+      const size_t from = SamplesWritten() + kSettle;
+      WaitUntilWritten(from + SamplesIn(seconds));
+      parts.push_back({what, from, from + SamplesIn(seconds), heard});
+    };
+    audio.PlayMusic(Built("start.mid"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(SamplesWritten(), 0u) << "the device opens only when the audio thread starts";
+    audio.Start();
+    step("the start music", true, 0.8);
+    audio.StopMusic();
+    step("the sound switched off", false, 0.2);
+    audio.PlayEffect(Built("wrong.wav"));
+    step("the wrong sound", true, 0.2);
+    audio.PlayMusic(Built("geschafft.mid"));
+    step("the completion music", true, 0.8);
+    audio.StopMusic();
+    step("the sound switched off again", false, 0.3);
+    audio.PlayMusic(Built("start.mid"));
+    step("the start music once the sound is on again", true, 0.8);
+  }
+  const std::vector<int16_t> out = Recorded();
+  ASSERT_GE(out.size(), parts.back().to);
+  for (const Part& part : parts) {
+    if (part.heard)
+      EXPECT_GT(Rms(out, part.from, part.to), kAudibleRms) << part.what;
+    else
+      EXPECT_LE(Peak(out, part.from, part.to), kSilentPeak) << part.what;
+  }
+}
+
+// Recorded from the first sample that sounds: a piece starts at a buffer of its own.
+std::vector<int16_t> FromFirstSound(const std::vector<int16_t>& samples, size_t length) {
+  const auto first = std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; });
+  const size_t from = static_cast<size_t>(first - samples.begin());
+  return {first,
+          samples.begin() + static_cast<std::ptrdiff_t>(std::min(samples.size(), from + length))};
+}
+
+// The small sound font holds our tunes' instruments unchanged: both tunes come out of the
+// synthesizer sample for sample as with the whole font.
+TEST_F(SdlAudioTest, OurTunesSoundTheSameWithTheSmallSoundFont) {
+  UseFastDriver();
+  const QString full = QString::fromUtf8(SdlAudio::kDefaultSoundFont);
+  for (const char* tune : {"start.mid", "geschafft.mid"}) {
+    std::vector<int16_t> heard[2];
+    for (int small = 0; small < 2; ++small) {
+      {
+        SdlAudio audio(full, small ? Built("tunes.sf2") : QString());
+        audio.PlayMusic(Built(tune));
+        audio.WaitUntilDone();
+        WaitUntilWritten(SamplesWritten() + SamplesIn(4));
+      }
+      heard[small] = FromFirstSound(Recorded(), SamplesIn(3));
+    }
+    ASSERT_EQ(heard[0].size(), SamplesIn(3)) << tune;
+    EXPECT_TRUE(heard[0] == heard[1]) << tune;
+  }
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ BOX_FACE = driver.BOX_FACE
 DEFAULT_FRAME = (248, 146, 38)
 MASCOT_FUR = (255, 180, 66)
 # What the program needs at run time besides the libraries dpkg-shlibdeps finds.
-RUNTIME_PACKAGES = ("timgm6mb-soundfont", "fonts-liberation", "qt6-translations-l10n",
-                    "qt6-qpa-plugins")
+RUNTIME_PACKAGES = ("libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "timgm6mb-soundfont",
+                    "fonts-liberation", "qt6-translations-l10n", "qt6-qpa-plugins")
 
 
 def check(condition, message):
@@ -182,6 +182,7 @@ def step_package_contents(deb):
         check(needed in fields, f"the package does not depend on {needed}: {fields}")
     files = run("dpkg-deb", "--contents", deb).stdout
     for path in ("./usr/lib/zimbalu/zimbalu", "./usr/lib/zimbalu/Bilder/back2.bmp",
+                 "./usr/lib/zimbalu/Bilder/tunes.sf2", "./usr/share/doc/zimbalu/copyright",
                  f"./usr/lib/zimbalu/Reihen/{PATTERN}", "./usr/bin/zimbalu",
                  "./usr/share/applications/", "./usr/share/metainfo/",
                  "./usr/share/icons/hicolor/48x48/apps/", "./usr/share/icons/hicolor/256x256/apps/"):

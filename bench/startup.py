@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of the program against a floor, run by hand.
+
+The floor is the least any Qt program of this kind can do: a plain window that fills the screen
+and paints two grids. This script builds it from the few lines below, then starts the program and
+the floor by turns on one private virtual screen (Xvfb) and measures for each start
+
+  - the time from starting the process until the screen shows its finished first picture (the
+    picture it shows once everything has settled, learnt from a first start of each),
+  - the peak resident memory (VmHWM), read two seconds after that, while the start music plays,
+  - for the program, when its start music is first heard, through SDL's disk driver.
+
+It prints the medians, their ratio and the peak memory of both. Measure a release build on a quiet
+machine (see `uptime`); the figures of a sanitizer build mean nothing.
+
+    bench/startup.py --program build-rel/zimbalu [--runs 9] [--size 1024x768]
+"""
+
+import argparse
+import ctypes
+import os
+import shutil
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+FLOOR_SOURCE = r"""
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+// A full-screen window with two grids of 11 x 11 cells side by side.
+class Floor : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(254, 247, 194));
+    const int cell = height() / 20;
+    for (int grid = 0; grid < 2; ++grid)
+      for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 11; ++c) {
+          const QRect box(width() / 10 + grid * width() / 2 + c * cell, 100 + r * cell, cell, cell);
+          p.fillRect(box, QColor(245, 245, 245));
+          p.drawRect(box);
+        }
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  Floor window;
+  window.setWindowFlag(Qt::FramelessWindowHint);
+  window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+  window.showFullScreen();
+  return app.exec();
+}
+"""
+
+# Rows of the screen compared with the finished picture while a start is watched: every
+# ROW_STEP-th, and the BUSY_ROWS rows with the most detail (texts, icons). Each row costs a round
+# trip to the X server, which the program under test needs too.
+ROW_STEP = 64
+BUSY_ROWS = 32
+# How long a start may take before the run is given up.
+START_LIMIT = 10.0
+# Peak memory is read this long after the finished picture, while the start music plays.
+MUSIC_SETTLE = 2.0
+# A sample louder than this counts as heard.
+AUDIBLE = 300
+
+
+class Screen:
+    """Reads rows of the root window of an X display through Xlib."""
+
+    def __init__(self, display, width, height):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XGetImage.restype = ctypes.c_void_p
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XDestroyImage.argtypes = [ctypes.c_void_p]
+        self.x.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                        ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                        ctypes.c_int, ctypes.c_int]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.display = self.x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise SystemExit("cannot open display " + display)
+        self.root = self.x.XDefaultRootWindow(self.display)
+        self.width, self.height = width, height
+        # The pointer rests in the top-left corner, away from every button and its tooltip.
+        self.x.XWarpPointer(self.display, 0, self.root, 0, 0, 0, 0, 0, 0)
+        self.x.XSync(self.display, 0)
+
+    def row(self, y):
+        ZPIXMAP, ALL_PLANES = 2, 0xFFFFFFFF
+        image = self.x.XGetImage(self.display, self.root, 0, y, self.width, 1, ALL_PLANES, ZPIXMAP)
+        # XImage: width, height, xoffset, format, then the data pointer at offset 16.
+        data = ctypes.c_void_p.from_address(image + 16).value
+        pixels = ctypes.string_at(data, self.width * 4)
+        self.x.XDestroyImage(image)
+        return pixels
+
+    def rows(self, which=None):
+        return [self.row(y) for y in (which if which is not None else range(self.height))]
+
+
+def watched_rows(picture):
+    """The rows of a finished picture that a start is judged by."""
+    def detail(row):
+        pixels = [row[i:i + 4] for i in range(0, len(row), 4)]
+        return sum(1 for a, b in zip(pixels, pixels[1:]) if a != b)
+    busy = sorted(range(len(picture)), key=lambda y: -detail(picture[y]))
+    chosen = set(range(0, len(picture), ROW_STEP))
+    for y in busy:
+        if len(chosen) >= len(picture) // ROW_STEP + BUSY_ROWS:
+            break
+        if all(abs(y - c) >= 4 for c in chosen):
+            chosen.add(y)
+    return sorted(chosen)
+
+
+def build_floor(folder):
+    source = os.path.join(folder, "floor.cpp")
+    with open(source, "w") as out:
+        out.write(FLOOR_SOURCE)
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], check=True,
+                           capture_output=True, text=True).stdout.split()
+    program = os.path.join(folder, "floor")
+    subprocess.run(["g++", "-std=c++17", "-O2", "-fPIC", source, "-o", program] + flags,
+                   check=True)
+    return program
+
+
+def start_xvfb(width, height):
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "%dx%dx24" % (width, height), "-br", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return xvfb, ":" + number.decode().strip()
+
+
+def peak_rss_kb(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def first_audible(path, seen):
+    """Scans what the disk driver wrote since `seen` bytes; returns (bytes read, heard)."""
+    try:
+        with open(path, "rb") as raw:
+            raw.seek(seen)
+            data = raw.read()
+    except FileNotFoundError:
+        return seen, False
+    usable = len(data) - len(data) % 2
+    samples = struct.unpack("<%dh" % (usable // 2), data[:usable])
+    return seen + usable, any(abs(s) > AUDIBLE for s in samples)
+
+
+class Runner:
+    def __init__(self, screen, display, temp):
+        self.screen, self.temp = screen, temp
+        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="disk",
+                        XDG_RUNTIME_DIR=os.path.join(temp, "runtime"))
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.finished = {}
+
+    def start(self, program):
+        audio = os.path.join(self.temp, "audio.raw")
+        if os.path.exists(audio):
+            os.remove(audio)
+        env = dict(self.env, SDL_DISKAUDIOFILE=audio)
+        began = time.monotonic()
+        proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return proc, began, audio
+
+    def stop(self, proc):
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+        # The next start begins on an empty screen.
+        deadline = time.monotonic() + 5
+        while any(r.strip(b"\0") for r in self.screen.rows(range(0, self.screen.height, 16))):
+            if time.monotonic() > deadline:
+                break
+            time.sleep(0.01)
+
+    def learn(self, program):
+        """The finished first picture: what the screen shows once nothing changes any more."""
+        proc, _, _ = self.start(program)
+        time.sleep(3)
+        picture = self.screen.rows()
+        while True:
+            time.sleep(1)
+            again = self.screen.rows()
+            if again == picture:
+                break
+            picture = again
+        self.stop(proc)
+        rows = watched_rows(picture)
+        self.finished[program] = (rows, [picture[y] for y in rows])
+
+    def run(self, program):
+        """(seconds to the finished picture, peak RSS in kB, seconds from it to the music)."""
+        proc, began, audio = self.start(program)
+        rows, target = self.finished[program]
+        while self.screen.rows(rows) != target:
+            if time.monotonic() - began > START_LIMIT or proc.poll() is not None:
+                self.stop(proc)
+                raise SystemExit("%s did not show its first picture" % program)
+            time.sleep(0.002)
+        shown = time.monotonic() - began
+        seen, heard_at = 0, None
+        while time.monotonic() - began < shown + MUSIC_SETTLE:
+            if heard_at is None:
+                seen, heard = first_audible(audio, seen)
+                if heard:
+                    heard_at = time.monotonic() - began - shown
+            time.sleep(0.002)
+        rss = peak_rss_kb(proc.pid)
+        self.stop(proc)
+        return shown, rss, heard_at
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="the built program (a release build)")
+    parser.add_argument("--runs", type=int, default=9, help="starts of each, taken by turns")
+    parser.add_argument("--size", default="1024x768")
+    args = parser.parse_args()
+    width, height = (int(v) for v in args.size.split("x"))
+    program = os.path.abspath(args.program)
+
+    temp = tempfile.mkdtemp(prefix="zimbalu-startup-")
+    xvfb = None
+    try:
+        floor = build_floor(temp)
+        xvfb, display = start_xvfb(width, height)
+        runner = Runner(Screen(display, width, height), display, temp)
+        for each in (program, floor):
+            runner.learn(each)
+        results = {program: [], floor: []}
+        for _ in range(args.runs):
+            for each in (program, floor):
+                results[each].append(runner.run(each))
+
+        def median(each, field):
+            values = [r[field] for r in results[each] if r[field] is not None]
+            return statistics.median(values) if values else None
+
+        print("load average before: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
+        for name, each in (("program", program), ("floor", floor)):
+            times = " ".join("%.0f" % (r[0] * 1000) for r in results[each])
+            print("%-8s start %6.1f ms (median of %d: %s)  peak RSS %5.1f MB" %
+                  (name, median(each, 0) * 1000, args.runs, times, median(each, 1) / 1024))
+        ratio = median(program, 0) / median(floor, 0)
+        print("ratio    %.2f" % ratio)
+        heard = median(program, 2)
+        print("music    %s" % ("first heard %.0f ms after the first picture (median)" % (heard * 1000)
+                               if heard is not None else "not heard"))
+    finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+        shutil.rmtree(temp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
