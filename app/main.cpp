@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "app/main_form.h"
-#include "platform/bmp_file.h"
 #include "app/pattern_folder.h"
+#include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
