@@ -443,6 +443,18 @@ class Session:
             raise Failure("screenshot failed: " + shot.stderr.decode(errors="replace"))
         return parse_ppm(shot.stdout)
 
+    def settled_screenshot(self, timeout=10.0):
+        """A screenshot once the screen has stopped changing: two in a row that are the same.
+        A screen that is still being drawn would otherwise be taken as the reference."""
+        deadline = time.monotonic() + timeout
+        shot = self.screenshot()
+        while True:
+            time.sleep(0.3)
+            again = self.screenshot()
+            if again.data == shot.data or time.monotonic() > deadline:
+                return again
+            shot = again
+
     def save_screenshot_png(self, path):
         subprocess.run([_tool("import"), "-display", self.display, "-window", "root",
                         "-depth", "8", "+set", "date:create", "+set", "date:modify",

@@ -158,7 +158,7 @@ def test_road(session):
     painting."""
     L = session.layout
     proc = driver.start_program(session)
-    start = session.screenshot()
+    start = session.settled_screenshot()
 
     pattern = driver.open_pattern(session, ROAD_PATTERN)
     P = L.for_pattern(pattern)
