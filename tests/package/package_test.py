@@ -271,20 +271,33 @@ def step_design_and_save(session, proc, user):
     session.park_pointer()
     session.expect("the design button on the done screen", lambda shot: [] if session.non_tile_count(
         shot, L.W - 200, L.button_top, 60, 50) > 200 else ["no design button"])
+    # The designer starts with the size of the pattern shown before (the starter pattern).
+    before = open(os.path.join(INSTALLED, "Reihen", PATTERN), "rb").read()
+    columns, rows = before[0], before[1]
+    cell = min((L.W - 140) // (2 * columns), (L.H - 165 - L.grid_top) // rows)
+    grid_left = (L.W - 2 * columns * cell - 60) // 2
     session.click(designer_e2e.DESIGN, designer_e2e.BUTTON_Y)
     session.park_pointer()
     designer_e2e.design_screen(session)
     colour = designer_e2e.pick_swatch(session, 2, 8)
-    drawn = {(c, c): colour for c in range(11)}
-    for cell in drawn:
-        session.click(*designer_e2e.template_cell(*cell))
+    drawn = {(i, i): colour for i in range(min(columns, rows))}
+    for c, r in drawn:
+        session.click(grid_left + c * cell + cell // 2, L.grid_top + r * cell + cell // 2)
     session.park_pointer()
-    designer_e2e.template_shows(session, drawn, "the drawing")
+    session.expect("the drawing", lambda shot: [
+        f"cell {c},{r}" for c, r in drawn
+        if shot.pixel(grid_left + c * cell + cell // 2, L.grid_top + r * cell + cell // 2) != colour])
     session.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
     designer_e2e.answer_file_dialog(session, proc, "diagonale")
     path = os.path.join(session.folder, "Reihen", "diagonale.mcp")
-    designer_e2e.compare_bytes(designer_e2e.wait_for_file(path),
-                               designer_e2e.expected_record(11, 11, 0, 1, drawn), "diagonale.mcp")
+    # The record as the starter pattern's, with the drawing for its cells and the painting check.
+    expected = bytearray(before)
+    for c in range(41):
+        for r in range(21):
+            o = 4 + 4 * (21 * c + r)
+            expected[o:o + 4] = bytes(drawn.get((c, r), EMPTY)) + b"\0"
+    expected[3449] = 1
+    designer_e2e.compare_bytes(designer_e2e.wait_for_file(path), bytes(expected), "diagonale.mcp")
     check(os.stat(path).st_uid == user.uid, "the saved pattern does not belong to the user")
     session.click(designer_e2e.OK, designer_e2e.BUTTON_Y)
     session.park_pointer()
