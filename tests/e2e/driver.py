@@ -346,6 +346,11 @@ class Session:
         env["XDG_CONFIG_HOME"] = os.path.join(self.temp, "config")
         env["XDG_CACHE_HOME"] = os.path.join(self.temp, "cache")
         env["SDL_AUDIODRIVER"] = "dummy"
+        # The virtual screen has no session bus. Without an address libdbus (through SDL on the
+        # audio thread) would start one by forking a helper, and in a sanitized build such a
+        # forked child can hang for ever on an allocator lock another thread held at the fork,
+        # leaving the program waiting for it. An address that leads nowhere fails at once.
+        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.temp, "no-session-bus")
         # A sanitized build reports leaks at exit; the one of the system's libdbus is not ours.
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"),
