@@ -19,9 +19,11 @@ int Bottom(const TGeometry& g) {
 
 }  // namespace
 
+// The box from (M - 65, B + 15) to (M - 25, B + 55), filled without an outline: one pixel less
+// than the corners' distance each way.
 QRect CurrentColorBoxRect(const TForm1& f) {
   const TGeometry& g = f.s.Geo;
-  return QRect(QPoint(Middle(g) - 65, Bottom(g) + 15), QPoint(Middle(g) - 25, Bottom(g) + 55));
+  return QRect(Middle(g) - 65, Bottom(g) + 15, 39, 39);
 }
 
 void DrawPaintBox(TForm1& f) {
@@ -39,7 +41,7 @@ void DrawPaintBox(TForm1& f) {
     }
   const int M = Middle(g), B = Bottom(g);
   c.brush.color = f.s.PaintColor;
-  c.Rectangle(M - 65, B + 15, M - 25, B + 55);
+  c.FillRect(CurrentColorBoxRect(f));
   c.brush.color = EmptyColor;
   c.Rectangle(M - 15, B + 15, M + 25, B + 55);
 
@@ -72,12 +74,8 @@ void ShowCurrentColor(TForm1& f) {
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
   c.brush.color = f.s.PaintColor;
-  const Pen pen = c.pen;
-  c.pen.style = PenStyle::Clear;
-  const QRect box = CurrentColorBoxRect(f);
-  c.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
-  c.pen = pen;
-  f.CopyToWindow(box);
+  c.FillRect(CurrentColorBoxRect(f));
+  f.CopyToWindow(CurrentColorBoxRect(f));
 }
 
 void sh_malkastenMouseUp(TForm1& f, int X, int Y) {
