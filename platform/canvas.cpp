@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/surface_image.h"
+
 namespace {
 
 QRgb ToRgb(TColor color) {
@@ -41,7 +43,7 @@ void Canvas::SetSize(int width, int height) {
 }
 
 void Canvas::SetSizeUndrawn(int width, int height) {
-  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  image_ = NewSurfaceImage(width, height);
 }
 
 void Canvas::FillRect(const QRect& rect) {
