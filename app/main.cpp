@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "app/pattern_folder.h"
+#include "app/start_preparation.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
 #include "platform/sdl_audio.h"
@@ -29,6 +30,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
+  FormEnvironment env;
+  env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  StartPreparation preparation(env.programFolder + QStringLiteral("Bilder/"));
+  env.takePictures = [&preparation] { return preparation.TakePictures(); };
   // Every word of the standard dialogs in German: Qt's own translation of its dialogs.
   QTranslator germanDialogs;
   if (germanDialogs.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
@@ -47,8 +52,6 @@ int main(int argc, char* argv[]) {
   // Without a window manager a full-screen request alone does not size the window, so the
   // form is given the primary screen's geometry first.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  FormEnvironment env;
-  env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   env.userDataFolder = UserDataFolder();
   // Our tunes play on the small sound font that the build cuts for them, beside the pictures;
   // the folder is named absolutely, since the program changes its current folder at start.

@@ -34,6 +34,7 @@ TForm1::TForm1(const FormEnvironment& env)
       audio(*env.audio),
       makePrinter(env.makePrinter),
       writable(env.writable),
+      takePictures(env.takePictures),
       quit_(env.quit) {
   s.ProgramFolder = env.programFolder;
   s.UserDataFolder = env.userDataFolder;

@@ -17,8 +17,7 @@
 #include "platform/printer.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
-
-constexpr int PictureCount = 25;
+#include "screen/icons.h"
 
 // What the form is created with: where the program lies, the screen, and the services that
 // tests replace.
@@ -32,6 +31,8 @@ struct FormEnvironment {
   Audio* audio = nullptr;
   std::function<std::unique_ptr<Printer>()> makePrinter;
   std::function<void()> quit;  // asks the message loop to end
+  // The pictures, read beforehand; empty: the form reads them from the pictures folder.
+  std::function<PictureSet()> takePictures;
 };
 
 class TForm1 {
@@ -45,7 +46,7 @@ class TForm1 {
   FormWidget Form;
   Canvas BackgroundBitmap;
   Canvas ScreenBuffer;
-  std::array<QImage, PictureCount> Pictures;
+  PictureSet Pictures;
 
   // The main buttons of the bottom row; their Tag tells them apart.
   Shape sh_Sound{"sh_Sound", 1};
@@ -85,6 +86,7 @@ class TForm1 {
   Audio& audio;
   std::function<std::unique_ptr<Printer>()> makePrinter;
   WritableTest writable;
+  std::function<PictureSet()> takePictures;
 
   // Asks the application to end; takes effect when control returns to the message loop.
   void RequestEnd();

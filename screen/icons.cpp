@@ -3,7 +3,7 @@
 #include "app/main_form.h"
 #include "platform/bmp_file.h"
 
-const std::array<const char*, 25> PictureFiles = {
+const std::array<const char*, PictureCount> PictureFiles = {
     "ic_open.bmp", "ic_delete.bmp",  "ic_color.bmp",    "ic_design.bmp",   "ic_end.bmp",
     "ic_new.bmp",  "ic_save.bmp",    "ic_open.bmp",     "ic_color.bmp",    "ic_esc.bmp",
     "ic_ok.bmp",   "ic_printer.bmp", "ic_SoundOn.bmp",  "ic_SoundOff.bmp", "msgscrn.bmp",
@@ -36,18 +36,25 @@ enum Slot {
 
 }  // namespace
 
+PictureSet ReadPictures(const QString& folder) {
+  PictureSet pictures;
+  for (std::size_t i = 0; i < PictureCount; ++i)
+    pictures[i] = ReadBmp(folder + QString::fromUtf8(PictureFiles[i]));
+  return pictures;
+}
+
 bool LoadPictures(TForm1& f) {
-  for (std::size_t i = 0; i < PictureFiles.size(); ++i) {
-    const QString path = f.s.PicturesFolder + QString::fromUtf8(PictureFiles[i]);
-    QImage picture = ReadBmp(path);
-    if (picture.isNull()) {
+  PictureSet pictures = f.takePictures ? f.takePictures() : ReadPictures(f.s.PicturesFolder);
+  for (std::size_t i = 0; i < PictureCount; ++i) {
+    if (pictures[i].isNull()) {
       f.dialogs.Message(MsgKind::Warning,
-                        QStringLiteral("Fehler beim Laden des Bildes \r\r     ") + path +
+                        QStringLiteral("Fehler beim Laden des Bildes \r\r     ") +
+                            f.s.PicturesFolder + QString::fromUtf8(PictureFiles[i]) +
                             QStringLiteral("\r\rProgramm wird abgebrochen!"),
                         {MsgButton::Ok});
       return false;
     }
-    f.Pictures[i] = std::move(picture);
+    f.Pictures[i] = std::move(pictures[i]);
   }
   return true;
 }

@@ -1,18 +1,28 @@
 #pragma once
 // The button and mascot pictures and DrawIcon, which draws a numbered icon with pure black as
 // its transparent colour into any of the background, the buffer and the window.
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 
 class TForm1;
 struct AppState;
 
-// The pictures in the order they are loaded; the index is the picture's slot.
-extern const std::array<const char*, 25> PictureFiles;
+constexpr std::size_t PictureCount = 25;
+using PictureSet = std::array<QImage, PictureCount>;
 
-// Loads every picture from the pictures folder. On the first that cannot be loaded it shows a
-// message naming the file and returns false.
+// The pictures in the order they are loaded; the index is the picture's slot.
+extern const std::array<const char*, PictureCount> PictureFiles;
+
+// Reads every picture of the folder (ending with a separator); one that cannot be read stays
+// null. Needs no window: the program reads them on a second thread while its window is made.
+PictureSet ReadPictures(const QString& folder);
+
+// Gives the form its pictures, read from the pictures folder or, where the form was given one,
+// taken from a reading begun before. On the first that is missing it shows a message naming the
+// file and returns false.
 bool LoadPictures(TForm1& f);
 
 struct IconPlace {
