@@ -141,7 +141,7 @@ void TForm1::RequestEnd() {
 }
 
 void TForm1::EraseFromBackground(const QRect& rect) {
-  ScreenBuffer.CopyRect(rect, BackgroundBitmap, rect);
+  Background.DrawOn(ScreenBuffer, rect);
 }
 
 void TForm1::CopyToWindow(const QRect& rect) {

@@ -18,6 +18,7 @@
 #include "platform/shape.h"
 #include "platform/timer.h"
 #include "screen/icons.h"
+#include "screen/tiled_background.h"
 
 // What the form is created with: where the program lies, the screen, and the services that
 // tests replace.
@@ -44,7 +45,7 @@ class TForm1 {
   AppState s;
 
   FormWidget Form;
-  Canvas BackgroundBitmap;
+  TiledBackground Background;
   Canvas ScreenBuffer;
   PictureSet Pictures;
 
@@ -92,9 +93,9 @@ class TForm1 {
   void RequestEnd();
   bool EndRequested() const { return s.EndRequested; }
 
-  // Erases a rectangle of the ScreenBuffer by copying it from the BackgroundBitmap.
+  // Erases a rectangle of the ScreenBuffer by drawing the background over it.
   void EraseFromBackground(const QRect& rect);
-  void EraseAllFromBackground() { EraseFromBackground(BackgroundBitmap.Image().rect()); }
+  void EraseAllFromBackground() { EraseFromBackground(Background.Rect()); }
 
   // Copies a rectangle of the ScreenBuffer to the same place of the window.
   void CopyToWindow(const QRect& rect);

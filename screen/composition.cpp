@@ -4,14 +4,6 @@
 #include "exercise/counters.h"
 #include "screen/screens.h"
 
-void TileBackground(TForm1& f, const QImage& tile) {
-  const int tw = tile.width();
-  const int th = tile.height();
-  if (tw <= 0 || th <= 0) return;
-  for (int x = 0; x < f.s.Geo.W; x += tw)
-    for (int y = 0; y < f.s.Geo.H; y += th) f.BackgroundBitmap.CopyImage(x, y, tile, tile.rect());
-}
-
 void FormPaint(TForm1& f) {
   const TAppMode mode = f.s.AppMode;
   if (mode == msStart || mode == msPainting || mode == msDone) {

@@ -6,9 +6,6 @@
 
 class TForm1;
 
-// Tiles the picture over the whole BackgroundBitmap from its top-left corner, columns first.
-void TileBackground(TForm1& f, const QImage& tile);
-
 void FormPaint(TForm1& f);
 
 // One line centred on the full width in the status band, shown at once.

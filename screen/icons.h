@@ -33,6 +33,6 @@ struct IconPlace {
 // The picture, size and place of an icon, read from the geometry at this moment.
 IconPlace IconSpec(const AppState& s, int iconId);
 
-// Where the icon is black the BackgroundBitmap shows, elsewhere the icon; the whole rectangle
+// Where the icon is black the background shows, elsewhere the icon; the whole rectangle
 // of every chosen target is replaced.
 void DrawIcon(TForm1& f, bool toBackground, bool toBuffer, bool toWindow, int iconId);

@@ -3,7 +3,6 @@
 #include "app/main_form.h"
 #include "app/pattern_folder.h"
 #include "platform/bmp_file.h"
-#include "screen/composition.h"
 
 bool SetUpLayout(TForm1& f) {
   AppState& s = f.s;
@@ -14,7 +13,6 @@ bool SetUpLayout(TForm1& f) {
   const int H = s.Geo.H;
   f.Form.resize(W, H);
   f.Form.SetSurfaceSize(W, H);
-  f.BackgroundBitmap.SetSizeUndrawn(W, H);  // tiled or filled below
   s.Geo = StartupGeometry(W, H);
   FitGridToHeight(s.Geo, false);
 
@@ -22,13 +20,13 @@ bool SetUpLayout(TForm1& f) {
   const QImage tile = ReadBmp(tilePath);
   bool loaded = !tile.isNull();
   if (loaded) {
-    TileBackground(f, tile);
+    f.Background.SetTiled(W, H, tile);
   } else {
     f.dialogs.Message(MsgKind::Warning,
                       QStringLiteral("Fehler beim Laden des Bildes \r\r     ") + tilePath +
                           QStringLiteral("\r\rProgramm wird abgebrochen!"),
                       {MsgButton::Ok});
-    f.BackgroundBitmap.Image().fill(QColor(254, 247, 194));
+    f.Background.SetFilled(W, H, MakeColor(254, 247, 194));
   }
 
   const TGeometry& g = s.Geo;

@@ -160,7 +160,7 @@ class Screens : public testing::TestWithParam<ScreenCase> {
   TForm1& f() { return *f_; }
   const TGeometry& g() { return f_->s.Geo; }
   const Canvas& window() { return f_->Form.Window(); }
-  const Canvas& background() { return f_->BackgroundBitmap; }
+  Canvas background() { return f_->Background.Picture(); }
   const QImage& picture(int slot) { return f_->Pictures[static_cast<std::size_t>(slot)]; }
   int buttonTop() { return GetParam().H - 95; }
   int captionTop() { return GetParam().H - 45; }
@@ -480,16 +480,16 @@ TEST_P(Screens, ARepaintWhileTheSolutionIsShownBringsOnlyThePaintingAreaBack) {
   const QRect paintArea(QPoint(L - 50, T - 50), QPoint(R + 30, B + 30));
   const QRect counters(g().RightCountLeft, g().CounterTop,
                        g().TimeCountLeft + 130 - g().RightCountLeft, 25);
-  EXPECT_TRUE(ShowsIcon(window(), picture(kSoundOn), sound, background()));
+  const Canvas tiles = background();
+  EXPECT_TRUE(ShowsIcon(window(), picture(kSoundOn), sound, tiles));
   // The counters as before. A full composition writes their labels twice (the screen and then
   // the repaint draw them), so only the strength of the labels' edges may differ.
   int inkOnOneSideOnly = 0, ink = 0;
   for (int y = counters.top(); y <= counters.bottom(); ++y)
     for (int x = counters.left(); x <= std::min(counters.right(), c.W - 1); ++x) {
       const TColor now = window().Pixel(x, y), before = whole.Pixel(x, y);
-      const bool inkNow = now != kBand && now != kSheet && now != background().Pixel(x, y);
-      const bool inkBefore =
-          before != kBand && before != kSheet && before != background().Pixel(x, y);
+      const bool inkNow = now != kBand && now != kSheet && now != tiles.Pixel(x, y);
+      const bool inkBefore = before != kBand && before != kSheet && before != tiles.Pixel(x, y);
       ink += inkNow;
       if (now != before && inkNow != inkBefore) ++inkOnOneSideOnly;
     }
@@ -501,7 +501,7 @@ TEST_P(Screens, ARepaintWhileTheSolutionIsShownBringsOnlyThePaintingAreaBack) {
   for (int y = 0; y < c.H; ++y)
     for (int x = 0; x < c.W; ++x)
       if (!sound.contains(x, y) && !paintArea.contains(x, y) && !counters.contains(x, y) &&
-          window().Pixel(x, y) != background().Pixel(x, y) && ++elsewhere == 1)
+          window().Pixel(x, y) != tiles.Pixel(x, y) && ++elsewhere == 1)
         ADD_FAILURE() << "something besides the painting area at (" << x << ", " << y << ")";
   EXPECT_EQ(elsewhere, 0);
 
@@ -555,8 +555,8 @@ TEST(ScreenParts, TheContinueTemplateIsDrawnBesideTheGridOnlyInTheChooserAndTheD
     f.s.Pattern = CrossPattern(c.kind);
     f.s.PatternName = QStringLiteral("Kreuz");
     const QRect all(0, 0, 800, 600);
-    f.ScreenBuffer.CopyRect(all, f.BackgroundBitmap, all);
-    f.Form.Window().CopyRect(all, f.BackgroundBitmap, all);
+    f.ScreenBuffer.CopyRect(all, f.Background.Picture(), all);
+    f.Form.Window().CopyRect(all, f.Background.Picture(), all);
     const TGeometry& g = f.s.Geo;
     ASSERT_EQ(g.CellW, 30);
     DrawPatternTemplate(f);
@@ -565,11 +565,11 @@ TEST(ScreenParts, TheContinueTemplateIsDrawnBesideTheGridOnlyInTheChooserAndTheD
     EXPECT_EQ(h.BufferPixel(g.TemplateLeft + 165, g.GridTop + 165) == kGreen, c.cellsDrawn);
     // The name line is written in any case, onto the window as well.
     if (c.kind == ekContinue) {
-      EXPECT_TRUE(ShowsText(f.Form.Window(), f.BackgroundBitmap, g.TemplateLeft + 70, g.CounterTop,
-                            14, QStringLiteral("Vorlage: Kreuz")));
+      EXPECT_TRUE(ShowsText(f.Form.Window(), f.Background.Picture(), g.TemplateLeft + 70,
+                            g.CounterTop, 14, QStringLiteral("Vorlage: Kreuz")));
     } else {
-      EXPECT_TRUE(ShowsText(f.Form.Window(), f.BackgroundBitmap, g.TemplateLeft, g.CounterTop, 14,
-                            QStringLiteral("Muster: Kreuz")));
+      EXPECT_TRUE(ShowsText(f.Form.Window(), f.Background.Picture(), g.TemplateLeft, g.CounterTop,
+                            14, QStringLiteral("Muster: Kreuz")));
     }
   }
 }
@@ -581,8 +581,8 @@ TEST(ScreenParts, TheDesignersKindPanelHasTwoRowsBesideThePaintBox) {
   f.s.ExerciseKind = ekUpsideDown;
   f.s.Geo.PaintBoxLeft = 420;  // the designer moves the paint box to the right half
   const QRect all(0, 0, 800, 600);
-  f.ScreenBuffer.CopyRect(all, f.BackgroundBitmap, all);
-  f.Form.Window().CopyRect(all, f.BackgroundBitmap, all);
+  f.ScreenBuffer.CopyRect(all, f.Background.Picture(), all);
+  f.Form.Window().CopyRect(all, f.Background.Picture(), all);
   DrawKindPanel(f);
   h.ProcessEvents();
   // The grid's bottom edge GB is 80 + 11 * 30 = 410.
@@ -598,9 +598,9 @@ TEST(ScreenParts, TheDesignersKindPanelHasTwoRowsBesideThePaintBox) {
   for (const Place& p : places) {
     SCOPED_TRACE(testing::Message() << "kind " << p.kind);
     EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[static_cast<std::size_t>(14 + p.kind)],
-                          QRect(p.left, p.top, 92, 50), f.BackgroundBitmap));
-    EXPECT_TRUE(
-        ShowsText(f.Form.Window(), f.BackgroundBitmap, p.captionX, p.captionY, 10, U(p.caption)));
+                          QRect(p.left, p.top, 92, 50), f.Background.Picture()));
+    EXPECT_TRUE(ShowsText(f.Form.Window(), f.Background.Picture(), p.captionX, p.captionY, 10,
+                          U(p.caption)));
     const Shape& frame = f.KindFrame(p.kind);
     EXPECT_EQ(frame.Rect(), QRect(p.left, p.top, 92, 74));
     EXPECT_TRUE(frame.Visible());
