@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 
 MouseButton ToMouseButton(Qt::MouseButton button) {
   switch (button) {
@@ -25,12 +26,22 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
 }
 
+Canvas& FormWidget::Window() {
+  if (window_.Image().size() != surfaceSize_)
+    window_.SetSize(surfaceSize_.width(), surfaceSize_.height());
+  return window_;
+}
+
 void FormWidget::SetSurfaceSize(int width, int height) {
-  window_.SetSize(width, height);
+  surfaceSize_ = QSize(std::max(width, 0), std::max(height, 0));
+  window_.Image() = QImage();
 }
 
 void FormWidget::CopyToWindow(const Canvas& source, const QRect& rect) {
-  window_.CopyRect(rect, source, rect);
+  if (rect.contains(Surface()) && source.Image().size() == surfaceSize_)
+    window_.Image() = source.Image();
+  else
+    Window().CopyRect(rect, source, rect);
   update(rect);
 }
 
@@ -62,16 +73,16 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
     const QRegion area = invalid_;
     invalid_ = QRegion();
     if (!onFormPaint) return;
-    // Outside the area that needed repainting the window keeps what it showed.
-    const QRect whole = window_.Image().rect();
-    const bool partial = !(QRegion(whole) - area).isEmpty();
-    const QImage before = partial ? window_.Image().copy() : QImage();
+    // Outside the area that needed repainting the window keeps what it showed. The picture
+    // before is kept by sharing: drawing on the window afterwards leaves it as it was.
+    const QRegion outside = QRegion(Surface()) - area;
+    const QImage before = outside.isEmpty() ? QImage() : Window().Image();
     painting_ = area;
     onFormPaint();
     painting_ = QRegion();
-    if (partial) {
-      QPainter keep(&window_.Image());
-      keep.setClipRegion(QRegion(whole) - area);
+    if (!outside.isEmpty()) {
+      QPainter keep(&Window().Image());
+      keep.setClipRegion(outside);
       keep.drawImage(0, 0, before);
     }
     handlerPainted_ = true;
@@ -82,7 +93,10 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
-  p.drawImage(r.topLeft(), window_.Image(), r);
+  if (window_.Image().isNull())
+    p.fillRect(r, Qt::white);
+  else
+    p.drawImage(r.topLeft(), window_.Image(), r);
   // Shapes with a visible pen show their outline, drawn inside their rectangle.
   for (const Shape* s : shapes_) {
     if (!s->Visible() || s->OutlinePen().style == PenStyle::Clear) continue;

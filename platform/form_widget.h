@@ -14,12 +14,15 @@ class FormWidget : public QWidget {
  public:
   explicit FormWidget(QWidget* parent = nullptr);
 
-  // The window surface: what the window shows. Size it to the form's size.
-  Canvas& Window() { return window_; }
-  const Canvas& Window() const { return window_; }
+  // The window surface: what the window shows, white until something is put on it. Size it to
+  // the form's size.
+  Canvas& Window();
   void SetSurfaceSize(int width, int height);
 
-  // Copies a rectangle of a canvas to the same place on the window surface and repaints it.
+  // Copies a rectangle of a canvas to the same place on the window surface and repaints it. A
+  // copy of the whole surface shares the canvas's pixels until either of them is drawn on: the
+  // window and the buffer it shows are mostly alike, and a screen-sized copy costs a screen's
+  // memory and the time to fill it.
   void CopyToWindow(const Canvas& source, const QRect& rect);
   // Tells Qt that a part of the window surface was drawn directly.
   void WindowChanged(const QRect& rect);
@@ -37,6 +40,10 @@ class FormWidget : public QWidget {
   // and asks for no second one.
   std::function<void()> onFormPaint;
   void RequestFormPaint(const QRegion& area);
+  // Whether the paint handler runs at this moment. What it draws straight onto the window is
+  // overwritten at its end (inside the area by its last copy, outside by what the window
+  // showed), so drawing code may leave the window alone then.
+  bool InPaintHandler() const { return !painting_.isEmpty(); }
 
   // Runs once, from the event loop, when the window has shown the paint handler's first picture:
   // the moment for work that the start screen need not wait for.
@@ -54,7 +61,9 @@ class FormWidget : public QWidget {
 
  private:
   void UpdateCursor(const QPoint& pos);
-  Canvas window_;
+  QRect Surface() const { return QRect(QPoint(0, 0), surfaceSize_); }
+  Canvas window_;  // no pixels of its own until something is put on it
+  QSize surfaceSize_;
   std::vector<Shape*> shapes_;
   Shape* captured_ = nullptr;
   QRegion invalid_;

@@ -129,7 +129,7 @@ void DrawIcon(TForm1& f, bool toBackground, bool toBuffer, bool toWindow, int ic
   const QRect whole(0, 0, r.width(), r.height());
   if (toBackground) f.Background.Stamp(r.x(), r.y(), result);
   if (toBuffer) f.ScreenBuffer.CopyImage(r.x(), r.y(), result, whole);
-  if (toWindow) {
+  if (toWindow && !f.Form.InPaintHandler()) {  // the handler's end shows the buffer
     f.Form.Window().CopyImage(r.x(), r.y(), result, whole);
     f.Form.WindowChanged(r);
   }

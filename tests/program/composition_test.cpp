@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <functional>
+#include <iterator>
 #include <set>
 
 #include "harness.h"
@@ -224,5 +226,33 @@ TEST(Composition, ARepaintOutsideTheExerciseScreensShowsTheLastBufferAsItIs) {
     EXPECT_EQ(f.Form.Window().Image(), f.ScreenBuffer.Image()) << "the window shows the buffer";
     EXPECT_EQ(f.ScreenBuffer.Image() == buffer.Image(), !c.composed);
     EXPECT_EQ(h.BufferPixel(225, 225) == kMarker, !c.composed);
+  }
+}
+
+// A copy of the whole buffer to the window shares its pixels until one of them is drawn on:
+// drawing on either afterwards, by any of the drawing operations, leaves the other as it was.
+TEST(Composition, TheWindowAndTheBufferStaySeparateAfterAWholeCopy) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  const std::function<void(Canvas&)> draws[] = {
+      [](Canvas& c) { c.FillRect(QRect(10, 10, 40, 40)); },
+      [](Canvas& c) { c.Rectangle(10, 10, 50, 50); },
+      [](Canvas& c) { c.TextOut(10, 10, QStringLiteral("Zimbalu")); },
+      [](Canvas& c) { c.SetPixel(10, 10, kMarker); },
+      [&f](Canvas& c) { c.CopyImage(10, 10, f.Pictures[0], f.Pictures[0].rect()); },
+  };
+  for (std::size_t i = 0; i < std::size(draws); ++i) {
+    SCOPED_TRACE(testing::Message() << "drawing " << i);
+    for (const bool onBuffer : {true, false}) {
+      FormPaint(f);
+      const Canvas window = Snapshot(f.Form.Window());
+      const Canvas buffer = Snapshot(f.ScreenBuffer);
+      ASSERT_EQ(window.Image(), buffer.Image());
+      Canvas& drawn = onBuffer ? f.ScreenBuffer : f.Form.Window();
+      drawn.brush = Brush{kMarker, BrushStyle::Solid};
+      draws[i](drawn);
+      ASSERT_NE(drawn.Image(), buffer.Image()) << "the drawing leaves a mark";
+      EXPECT_EQ((onBuffer ? f.Form.Window() : f.ScreenBuffer).Image(), window.Image());
+    }
   }
 }
