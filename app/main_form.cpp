@@ -145,6 +145,8 @@ void TForm1::EraseFromBackground(const QRect& rect) {
 }
 
 void TForm1::CopyToWindow(const QRect& rect) {
+  // Within the paint handler the window gets the whole buffer at the handler's end.
+  if (Form.InPaintHandler() && !rect.contains(QRect(0, 0, s.Geo.W, s.Geo.H))) return;
   Form.CopyToWindow(ScreenBuffer, rect);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/form_widget.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,7 +112,13 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   }
   if (handlerPainted_ && !firstPictureTold_) {
     firstPictureTold_ = true;
-    if (onFirstPicture) QTimer::singleShot(0, this, onFirstPicture);
+    // Told once the window system has the picture (a round trip to it): work begun earlier
+    // would compete with it for the processors while it puts the picture on the screen.
+    if (onFirstPicture)
+      QTimer::singleShot(0, this, [this] {
+        QGuiApplication::sync();
+        onFirstPicture();
+      });
   }
 }
 

@@ -45,8 +45,8 @@ class FormWidget : public QWidget {
   // showed), so drawing code may leave the window alone then.
   bool InPaintHandler() const { return !painting_.isEmpty(); }
 
-  // Runs once, from the event loop, when the window has shown the paint handler's first picture:
-  // the moment for work that the start screen need not wait for.
+  // Runs once, from the event loop, when the window system has the paint handler's first
+  // picture: the moment for work that the start screen need not wait for.
   std::function<void()> onFirstPicture;
 
  protected:
