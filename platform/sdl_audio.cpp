@@ -40,7 +40,8 @@ class Mixer {
     if (!device_open_) return;
     sdl_.MixInit(MIX_INIT_MID);
     sdl_.AllocateChannels(kEffectChannel + 1);
-    if (!small_sound_font_.empty()) small_holds_ = SoundFontPresets(ReadFile(small_sound_font_));
+    if (!small_sound_font_.empty())
+      small_holds_ = SoundFontPresets(SoundFontHeaders(small_sound_font_));
   }
 
   ~Mixer() {

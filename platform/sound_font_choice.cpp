@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -141,6 +142,37 @@ std::set<Instrument> SoundFontPresets(const std::vector<uint8_t>& bytes) {
     file.Skip(size + size % 2);
   }
   return {};
+}
+
+std::vector<uint8_t> SoundFontHeaders(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  auto read = [&in](std::vector<uint8_t>& to, size_t n) {
+    const size_t at = to.size();
+    to.resize(at + n);
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(to.data() + at), static_cast<std::streamsize>(n)));
+  };
+  auto le32 = [](const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+  };
+  std::vector<uint8_t> kept;
+  if (!read(kept, 12) || std::memcmp(kept.data(), "RIFF", 4) != 0) return {};
+  in.seekg(0, std::ios::end);
+  const auto length = static_cast<uint64_t>(in.tellg());
+  in.seekg(12);
+  // Chunk by chunk; LIST "sdta" holds the samples and is passed over.
+  std::vector<uint8_t> head;
+  while (head.clear(), read(head, 12)) {
+    const uint32_t size = le32(head.data() + 4);
+    if (size < 4 || static_cast<uint64_t>(in.tellg()) - 4 + size > length) return {};
+    if (std::memcmp(head.data(), "LIST", 4) == 0 && std::memcmp(head.data() + 8, "sdta", 4) == 0) {
+      in.seekg(size - 4 + size % 2, std::ios::cur);
+      continue;
+    }
+    kept.insert(kept.end(), head.begin(), head.end());
+    if (!read(kept, size - 4 + size % 2) && !in.eof()) return {};
+  }
+  return kept;
 }
 
 const std::string& SoundFontFor(const std::vector<uint8_t>& midi, const std::string& full,

@@ -21,6 +21,10 @@ std::optional<std::set<Instrument>> MidiInstruments(const std::vector<uint8_t>& 
 // The presets of a SoundFont 2 file; empty when it cannot be read.
 std::set<Instrument> SoundFontPresets(const std::vector<uint8_t>& bytes);
 
+// A SoundFont 2 file without its sample data, which is nearly all of it: enough for
+// SoundFontPresets. Empty when the file cannot be read.
+std::vector<uint8_t> SoundFontHeaders(const std::string& path);
+
 // The small font when it holds every instrument the piece needs, the full one otherwise.
 const std::string& SoundFontFor(const std::vector<uint8_t>& midi, const std::string& full,
                                 const std::string& small, const std::set<Instrument>& small_holds);

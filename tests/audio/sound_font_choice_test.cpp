@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,27 @@ TEST(SmallSoundFont, HoldsOurTunesInstrumentsAndTheDefaults) {
   EXPECT_EQ(SoundFontPresets(ReadBytes(BuiltSound("tunes.sf2"))),
             (std::set<Instrument>{{0, 0}, {0, 12}, {0, 32}, {0, 56}, {0, 57}, {0, 61}, {128, 0}}));
   EXPECT_EQ(SoundFontPresets(ReadBytes(SdlAudio::kDefaultSoundFont)).size(), 136u);
+}
+
+// The presets are read without the samples: the same presets from a small part of the file,
+// and nothing from a file cut short or no sound font at all.
+TEST(SmallSoundFont, ItsPresetsAreReadWithoutTheSamples) {
+  for (const std::string& font :
+       {BuiltSound("tunes.sf2"), std::string(SdlAudio::kDefaultSoundFont)}) {
+    SCOPED_TRACE(font);
+    const std::vector<uint8_t> whole = ReadBytes(font);
+    const std::vector<uint8_t> headers = SoundFontHeaders(font);
+    EXPECT_EQ(SoundFontPresets(headers), SoundFontPresets(whole));
+    EXPECT_LT(headers.size(), whole.size() / 10);
+  }
+  const std::string cut = testing::TempDir() + "cut.sf2";
+  const std::vector<uint8_t> whole = ReadBytes(BuiltSound("tunes.sf2"));
+  std::ofstream(cut, std::ios::binary)
+      .write(reinterpret_cast<const char*>(whole.data()),
+             static_cast<std::streamsize>(whole.size() / 2));
+  EXPECT_TRUE(SoundFontHeaders(cut).empty());
+  EXPECT_TRUE(SoundFontHeaders(BuiltSound("start.mid")).empty());
+  EXPECT_TRUE(SoundFontHeaders(testing::TempDir() + "missing.sf2").empty());
 }
 
 TEST(SmallSoundFont, IsChosenOnlyWhenItHoldsEveryInstrument) {
