@@ -141,7 +141,7 @@ void TForm1::RequestEnd() {
 }
 
 void TForm1::EraseFromBackground(const QRect& rect) {
-  Background.DrawOn(ScreenBuffer, rect);
+  BackgroundBitmap.DrawOn(ScreenBuffer, rect);
 }
 
 void TForm1::CopyToWindow(const QRect& rect) {

@@ -45,7 +45,7 @@ class TForm1 {
   AppState s;
 
   FormWidget Form;
-  TiledBackground Background;
+  TiledBackground BackgroundBitmap;  // drawn from its tile whenever a part is needed
   Canvas ScreenBuffer;
   PictureSet Pictures;
 
@@ -95,7 +95,7 @@ class TForm1 {
 
   // Erases a rectangle of the ScreenBuffer by drawing the background over it.
   void EraseFromBackground(const QRect& rect);
-  void EraseAllFromBackground() { EraseFromBackground(Background.Rect()); }
+  void EraseAllFromBackground() { EraseFromBackground(BackgroundBitmap.Rect()); }
 
   // Copies a rectangle of the ScreenBuffer to the same place of the window.
   void CopyToWindow(const QRect& rect);

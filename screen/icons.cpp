@@ -119,7 +119,7 @@ void DrawIcon(TForm1& f, bool toBackground, bool toBuffer, bool toWindow, int ic
   const QRect& r = place.rect;
   // R: the background under the icon, overwritten where the picture is not pure black. A part
   // of the rectangle that the picture does not cover shows the background too.
-  QImage result = f.Background.Copy(r);
+  QImage result = f.BackgroundBitmap.Copy(r);
   for (int y = 0; y < r.height() && y < picture.height(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
@@ -127,7 +127,7 @@ void DrawIcon(TForm1& f, bool toBackground, bool toBuffer, bool toWindow, int ic
       if ((from[x] & 0xFFFFFFu) != 0) to[x] = from[x];
   }
   const QRect whole(0, 0, r.width(), r.height());
-  if (toBackground) f.Background.Stamp(r.x(), r.y(), result);
+  if (toBackground) f.BackgroundBitmap.Stamp(r.x(), r.y(), result);
   if (toBuffer) f.ScreenBuffer.CopyImage(r.x(), r.y(), result, whole);
   if (toWindow && !f.Form.InPaintHandler()) {  // the handler's end shows the buffer
     f.Form.Window().CopyImage(r.x(), r.y(), result, whole);

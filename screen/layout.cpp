@@ -20,13 +20,13 @@ bool SetUpLayout(TForm1& f) {
   const QImage tile = ReadBmp(tilePath);
   bool loaded = !tile.isNull();
   if (loaded) {
-    f.Background.SetTiled(W, H, tile);
+    f.BackgroundBitmap.SetTiled(W, H, tile);
   } else {
     f.dialogs.Message(MsgKind::Warning,
                       QStringLiteral("Fehler beim Laden des Bildes \r\r     ") + tilePath +
                           QStringLiteral("\r\rProgramm wird abgebrochen!"),
                       {MsgButton::Ok});
-    f.Background.SetFilled(W, H, MakeColor(254, 247, 194));
+    f.BackgroundBitmap.SetFilled(W, H, MakeColor(254, 247, 194));
   }
 
   const TGeometry& g = s.Geo;

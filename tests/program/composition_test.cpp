@@ -56,7 +56,7 @@ TEST(Composition, TheBackgroundIsTheTileRepeatedFromTheTopLeft) {
     SCOPED_TRACE(testing::Message() << W << " x " << H);
     ASSERT_LT(tile.width(), W);
     ProgramHarness h({.width = W, .height = H});
-    const Canvas background = h.Start().Background.Picture();
+    const Canvas background = h.Start().BackgroundBitmap.Picture();
     ASSERT_EQ(background.Width(), W);
     ASSERT_EQ(background.Height(), H);
     int wrong = 0;
@@ -86,7 +86,7 @@ TEST(Composition, TheStatusBandIsTheOnlyPartShowStatusTouches) {
     ShowStatus(f, QString());
     for (const Canvas* surface : {&f.Form.Window(), &f.ScreenBuffer}) {
       SCOPED_TRACE(surface == &f.ScreenBuffer ? "buffer" : "window");
-      EXPECT_TRUE(ShowsBackground(*surface, f.Background.Picture(), c.band));
+      EXPECT_TRUE(ShowsBackground(*surface, f.BackgroundBitmap.Picture(), c.band));
       int touched = 0;
       for (int y = 0; y < c.H; ++y)
         for (int x = 0; x < c.W; ++x)
@@ -101,10 +101,10 @@ TEST(Composition, AnEmptyStatusTextLeavesTheBandEmpty) {
   TForm1& f = h.Start();
   const QRect band = StatusBand(f);
   ShowStatus(f, QStringLiteral("Hier steht noch etwas"));
-  ASSERT_FALSE(ShowsBackground(f.Form.Window(), f.Background.Picture(), band));
+  ASSERT_FALSE(ShowsBackground(f.Form.Window(), f.BackgroundBitmap.Picture(), band));
   ShowStatus(f, QString());
-  EXPECT_TRUE(ShowsBackground(f.Form.Window(), f.Background.Picture(), band));
-  EXPECT_TRUE(ShowsBackground(f.ScreenBuffer, f.Background.Picture(), band));
+  EXPECT_TRUE(ShowsBackground(f.Form.Window(), f.BackgroundBitmap.Picture(), band));
+  EXPECT_TRUE(ShowsBackground(f.ScreenBuffer, f.BackgroundBitmap.Picture(), band));
 }
 
 TEST(Composition, TwoStatusLinesInARowLeaveOnlyTheSecond) {
@@ -145,7 +145,8 @@ TEST(Composition, AStatusLineIsCentredOnTheWholeWidthBlanksIncluded) {
     ProgramHarness h({.width = c.W, .height = c.H});
     TForm1& f = h.Start();
     ShowStatus(f, c.text);
-    const int ink = FirstChangedColumn(f.Form.Window(), f.Background.Picture(), StatusBand(f));
+    const int ink =
+        FirstChangedColumn(f.Form.Window(), f.BackgroundBitmap.Picture(), StatusBand(f));
     // A glyph starts at most a pixel or two right of its pen position.
     EXPECT_GE(ink, c.firstInk);
     EXPECT_LE(ink, c.firstInk + 2);
@@ -165,7 +166,8 @@ TEST(Composition, AStatusLineWiderThanTheBandIsCutAtItsLeftEdgeInTheWindow) {
   const QRect band = StatusBand(f);
   const QRect leftOfBand(0, band.top(), 130, band.height());
   // The buffer holds the whole line; the window gets only the band.
-  const int bufferInk = FirstChangedColumn(f.ScreenBuffer, f.Background.Picture(), leftOfBand);
+  const int bufferInk =
+      FirstChangedColumn(f.ScreenBuffer, f.BackgroundBitmap.Picture(), leftOfBand);
   EXPECT_GE(bufferInk, left);
   EXPECT_LE(bufferInk, left + 2);
   for (int y = leftOfBand.top(); y <= leftOfBand.bottom(); ++y)

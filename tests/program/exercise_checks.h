@@ -78,7 +78,7 @@ inline ::testing::AssertionResult WindowShows(ProgramHarness& h, const QImage& e
 
 inline Canvas BackgroundCopy(ProgramHarness& h) {
   Canvas c;
-  c.Image() = h.Form().Background.Picture().Image().copy();
+  c.Image() = h.Form().BackgroundBitmap.Picture().Image().copy();
   c.brush.style = BrushStyle::Clear;
   c.font.name = QStringLiteral("Arial");
   return c;
@@ -92,7 +92,7 @@ inline ::testing::AssertionResult StatusShows(ProgramHarness& h, const QString& 
   expected.font.points = 14;
   expected.TextOut((g.W - expected.TextWidth(text)) / 2, g.H - 134, text);
   const QRect band(130, g.H - 135, g.W - 130, 25);
-  if (expected.Image().copy(band) == h.Form().Background.Picture().Image().copy(band))
+  if (expected.Image().copy(band) == h.Form().BackgroundBitmap.Picture().Image().copy(band))
     return ::testing::AssertionFailure() << "the line leaves no mark in the band";
   ::testing::AssertionResult same = WindowShows(h, expected.Image(), band);
   if (!same) same << " in the status line \"" << text.toStdString() << "\"";
@@ -133,7 +133,7 @@ inline int DarkPixels(ProgramHarness& h, const QRect& rect) {
 // `only` when given (a part that something else is drawn over).
 inline ::testing::AssertionResult IconShows(ProgramHarness& h, const QImage& picture,
                                             const QRect& rect, const QRect& only = {}) {
-  QImage expected = h.Form().Background.Picture().Image().copy();
+  QImage expected = h.Form().BackgroundBitmap.Picture().Image().copy();
   int opaque = 0;
   for (int y = 0; y < rect.height(); ++y)
     for (int x = 0; x < rect.width(); ++x) {

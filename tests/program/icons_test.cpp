@@ -163,14 +163,14 @@ TEST(Icons, PureBlackShowsTheBackgroundAndEveryOtherColourCovers) {
     FillWithMarker(f);
     DrawIcon(f, false, true, true, 14);
     for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
-      EXPECT_TRUE(ShowsIcon(*surface, *picture, rect, f.Background.Picture()));
+      EXPECT_TRUE(ShowsIcon(*surface, *picture, rect, f.BackgroundBitmap.Picture()));
       EXPECT_EQ(ChangedOutside(*surface, rect), 0);
     }
   }
   // The same facts spelt out for the picture with black corners.
   f.Pictures[12] = cornered;
   DrawIcon(f, false, true, false, 14);
-  const Canvas background = f.Background.Picture();
+  const Canvas background = f.BackgroundBitmap.Picture();
   for (const auto& [x, y] :
        {std::pair{0, 0}, std::pair{42, 0}, std::pair{0, 42}, std::pair{42, 42}, std::pair{5, 5}})
     EXPECT_EQ(h.BufferPixel(110 + x, 505 + y), background.Pixel(110 + x, 505 + y));
@@ -182,7 +182,7 @@ TEST(Icons, PureBlackShowsTheBackgroundAndEveryOtherColourCovers) {
 TEST(Icons, EachTargetGetsTheIconOnlyWhenAskedFor) {
   ProgramHarness h;
   TForm1& f = h.Start();
-  const TiledBackground unstamped = f.Background;
+  const TiledBackground unstamped = f.BackgroundBitmap;
   const Canvas background = unstamped.Picture();
   const QImage& picture = f.Pictures[3];  // the design button
   const QRect rect = IconSpec(f.s, 4).rect;
@@ -190,13 +190,13 @@ TEST(Icons, EachTargetGetsTheIconOnlyWhenAskedFor) {
     const bool toBackground = flags & 1, toBuffer = flags & 2, toWindow = flags & 4;
     SCOPED_TRACE(testing::Message() << "background " << toBackground << ", buffer " << toBuffer
                                     << ", window " << toWindow);
-    f.Background = unstamped;
+    f.BackgroundBitmap = unstamped;
     FillWithMarker(f);
     DrawIcon(f, toBackground, toBuffer, toWindow, 4);
     if (toBackground) {
-      EXPECT_TRUE(ShowsIcon(f.Background.Picture(), picture, rect, background));
+      EXPECT_TRUE(ShowsIcon(f.BackgroundBitmap.Picture(), picture, rect, background));
     } else {
-      EXPECT_EQ(f.Background.Picture().Image(), background.Image());
+      EXPECT_EQ(f.BackgroundBitmap.Picture().Image(), background.Image());
     }
     for (const auto& [surface, wanted] :
          {std::pair{&f.ScreenBuffer, toBuffer}, std::pair{&f.Form.Window(), toWindow}}) {
@@ -220,7 +220,7 @@ TEST(Icons, SoundOffRewritesOnlyItsOwn40x40) {
   DrawIcon(f, false, true, true, 15);
   for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
     SCOPED_TRACE(surface == &f.ScreenBuffer ? "buffer" : "window");
-    EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[13], off, f.Background.Picture()));
+    EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[13], off, f.BackgroundBitmap.Picture()));
     for (int y = on.top(); y <= on.bottom(); ++y)
       for (int x = on.left(); x <= on.right(); ++x)
         if (!off.contains(x, y)) {
@@ -233,11 +233,11 @@ TEST(Icons, TheSoundButtonLeavesTheEdgesOfTheLargerPicture) {
   ProgramHarness h;
   TForm1& f = h.Start();
   const QRect on(110, 505, 43, 43), off(110, 505, 40, 40);
-  ASSERT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[12], on, f.Background.Picture()));
+  ASSERT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[12], on, f.BackgroundBitmap.Picture()));
   const Canvas before = Snapshot(f.Form.Window());
   h.Click(f.sh_Sound);
   ASSERT_FALSE(f.s.SoundOn);
-  EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[13], off, f.Background.Picture()));
+  EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[13], off, f.BackgroundBitmap.Picture()));
   EXPECT_TRUE(SameIn(f.Form.Window(), before, QRect(150, 505, 3, 43)));
   EXPECT_TRUE(SameIn(f.Form.Window(), before, QRect(110, 545, 43, 3)));
 }
@@ -268,7 +268,7 @@ TEST(Icons, Icon2IsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewhere) {
     for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
       if (c.picture >= 0) {
         EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[static_cast<std::size_t>(c.picture)], c.rect,
-                              f.Background.Picture()));
+                              f.BackgroundBitmap.Picture()));
       }
       EXPECT_EQ(ChangedOutside(*surface, c.rect), 0);
     }
@@ -282,17 +282,17 @@ TEST(Icons, DrawingAgainAtThePlaceNeverAccumulates) {
   // Whatever lay under the rectangle is gone: the transparent parts show the background.
   FillWithMarker(f);
   DrawIcon(f, false, true, false, 25);
-  EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[23], rect, f.Background.Picture()));
+  EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[23], rect, f.BackgroundBitmap.Picture()));
   const Canvas once = Snapshot(f.ScreenBuffer);
   DrawIcon(f, false, true, false, 25);
   EXPECT_EQ(f.ScreenBuffer.Image(), once.Image());
 
   // Stamped into the background twice, it is the same as stamped once.
-  const Canvas background = f.Background.Picture();
+  const Canvas background = f.BackgroundBitmap.Picture();
   DrawIcon(f, true, false, false, 25);
-  const Canvas stampedOnce = f.Background.Picture();
+  const Canvas stampedOnce = f.BackgroundBitmap.Picture();
   EXPECT_TRUE(ShowsIcon(stampedOnce, f.Pictures[23], rect, background));
   DrawIcon(f, true, true, false, 25);
-  EXPECT_EQ(f.Background.Picture().Image(), stampedOnce.Image());
+  EXPECT_EQ(f.BackgroundBitmap.Picture().Image(), stampedOnce.Image());
   EXPECT_TRUE(SameIn(f.ScreenBuffer, once, rect));
 }

@@ -148,7 +148,7 @@ TEST_P(ScreenLeftovers, TheKindStepShowsNothingOfAWideGridBefore) {
   const int bottom = g.PaintTop + g.RowCount * g.CellH;
   const QRect besideFrame(QPoint(g.W / 2, g.PaintTop - 50), QPoint(g.PaintLeft - 11, bottom - 11));
   ASSERT_GT(besideFrame.width(), 10);
-  EXPECT_TRUE(WindowShows(h, f.Background.Picture().Image(), besideFrame));
+  EXPECT_TRUE(WindowShows(h, f.BackgroundBitmap.Picture().Image(), besideFrame));
 }
 
 }  // namespace

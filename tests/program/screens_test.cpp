@@ -160,7 +160,7 @@ class Screens : public testing::TestWithParam<ScreenCase> {
   TForm1& f() { return *f_; }
   const TGeometry& g() { return f_->s.Geo; }
   const Canvas& window() { return f_->Form.Window(); }
-  Canvas background() { return f_->Background.Picture(); }
+  Canvas background() { return f_->BackgroundBitmap.Picture(); }
   const QImage& picture(int slot) { return f_->Pictures[static_cast<std::size_t>(slot)]; }
   int buttonTop() { return GetParam().H - 95; }
   int captionTop() { return GetParam().H - 45; }
@@ -555,8 +555,8 @@ TEST(ScreenParts, TheContinueTemplateIsDrawnBesideTheGridOnlyInTheChooserAndTheD
     f.s.Pattern = CrossPattern(c.kind);
     f.s.PatternName = QStringLiteral("Kreuz");
     const QRect all(0, 0, 800, 600);
-    f.ScreenBuffer.CopyRect(all, f.Background.Picture(), all);
-    f.Form.Window().CopyRect(all, f.Background.Picture(), all);
+    f.ScreenBuffer.CopyRect(all, f.BackgroundBitmap.Picture(), all);
+    f.Form.Window().CopyRect(all, f.BackgroundBitmap.Picture(), all);
     const TGeometry& g = f.s.Geo;
     ASSERT_EQ(g.CellW, 30);
     DrawPatternTemplate(f);
@@ -565,11 +565,11 @@ TEST(ScreenParts, TheContinueTemplateIsDrawnBesideTheGridOnlyInTheChooserAndTheD
     EXPECT_EQ(h.BufferPixel(g.TemplateLeft + 165, g.GridTop + 165) == kGreen, c.cellsDrawn);
     // The name line is written in any case, onto the window as well.
     if (c.kind == ekContinue) {
-      EXPECT_TRUE(ShowsText(f.Form.Window(), f.Background.Picture(), g.TemplateLeft + 70,
+      EXPECT_TRUE(ShowsText(f.Form.Window(), f.BackgroundBitmap.Picture(), g.TemplateLeft + 70,
                             g.CounterTop, 14, QStringLiteral("Vorlage: Kreuz")));
     } else {
-      EXPECT_TRUE(ShowsText(f.Form.Window(), f.Background.Picture(), g.TemplateLeft, g.CounterTop,
-                            14, QStringLiteral("Muster: Kreuz")));
+      EXPECT_TRUE(ShowsText(f.Form.Window(), f.BackgroundBitmap.Picture(), g.TemplateLeft,
+                            g.CounterTop, 14, QStringLiteral("Muster: Kreuz")));
     }
   }
 }
@@ -581,8 +581,8 @@ TEST(ScreenParts, TheDesignersKindPanelHasTwoRowsBesideThePaintBox) {
   f.s.ExerciseKind = ekUpsideDown;
   f.s.Geo.PaintBoxLeft = 420;  // the designer moves the paint box to the right half
   const QRect all(0, 0, 800, 600);
-  f.ScreenBuffer.CopyRect(all, f.Background.Picture(), all);
-  f.Form.Window().CopyRect(all, f.Background.Picture(), all);
+  f.ScreenBuffer.CopyRect(all, f.BackgroundBitmap.Picture(), all);
+  f.Form.Window().CopyRect(all, f.BackgroundBitmap.Picture(), all);
   DrawKindPanel(f);
   h.ProcessEvents();
   // The grid's bottom edge GB is 80 + 11 * 30 = 410.
@@ -598,8 +598,8 @@ TEST(ScreenParts, TheDesignersKindPanelHasTwoRowsBesideThePaintBox) {
   for (const Place& p : places) {
     SCOPED_TRACE(testing::Message() << "kind " << p.kind);
     EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[static_cast<std::size_t>(14 + p.kind)],
-                          QRect(p.left, p.top, 92, 50), f.Background.Picture()));
-    EXPECT_TRUE(ShowsText(f.Form.Window(), f.Background.Picture(), p.captionX, p.captionY, 10,
+                          QRect(p.left, p.top, 92, 50), f.BackgroundBitmap.Picture()));
+    EXPECT_TRUE(ShowsText(f.Form.Window(), f.BackgroundBitmap.Picture(), p.captionX, p.captionY, 10,
                           U(p.caption)));
     const Shape& frame = f.KindFrame(p.kind);
     EXPECT_EQ(frame.Rect(), QRect(p.left, p.top, 92, 74));
