@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/main_form.h"
-#include "designer/blank_template.h"
 #include "designer/design_screen.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/solution.h"
