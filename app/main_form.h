@@ -100,6 +100,8 @@ class TForm1 {
   // Copies a rectangle of the ScreenBuffer to the same place of the window.
   void CopyToWindow(const QRect& rect);
   void CopyAllToWindow();
+  // Draws straight onto the window and repaints the rectangle that the drawing returns.
+  void DrawOnWindow(const std::function<QRect(Canvas& window)>& draw);
 
   Shape& KindFrame(int kind) { return *sh_aa.at(static_cast<std::size_t>(kind)); }
 

@@ -152,9 +152,6 @@ std::vector<uint8_t> SoundFontHeaders(const std::string& path) {
     return static_cast<bool>(
         in.read(reinterpret_cast<char*>(to.data() + at), static_cast<std::streamsize>(n)));
   };
-  auto le32 = [](const uint8_t* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-  };
   std::vector<uint8_t> kept;
   if (!read(kept, 12) || std::memcmp(kept.data(), "RIFF", 4) != 0) return {};
   in.seekg(0, std::ios::end);
@@ -163,7 +160,7 @@ std::vector<uint8_t> SoundFontHeaders(const std::string& path) {
   // Chunk by chunk; LIST "sdta" holds the samples and is passed over.
   std::vector<uint8_t> head;
   while (head.clear(), read(head, 12)) {
-    const uint32_t size = le32(head.data() + 4);
+    const uint32_t size = Bytes(head, 4, 8).LittleEndian(4);
     if (size < 4 || static_cast<uint64_t>(in.tellg()) - 4 + size > length) return {};
     if (std::memcmp(head.data(), "LIST", 4) == 0 && std::memcmp(head.data() + 8, "sdta", 4) == 0) {
       in.seekg(size - 4 + size % 2, std::ios::cur);

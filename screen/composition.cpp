@@ -38,12 +38,11 @@ void WriteOn(Canvas& c, int x, int y, int points, const QString& text, bool righ
 
 void Write(TForm1& f, int x, int y, int points, const QString& text, bool rightAligned) {
   WriteOn(f.ScreenBuffer, x, y, points, text, rightAligned);
-  if (f.Form.InPaintHandler()) return;  // the handler's end shows the buffer
-  Canvas& window = f.Form.Window();
-  WriteOn(window, x, y, points, text, rightAligned);
-  const int width = window.TextWidth(text);
-  f.Form.WindowChanged(
-      QRect(rightAligned ? x - width : x, y, width + 2, window.TextHeight(text) + 2));
+  f.DrawOnWindow([&](Canvas& window) {
+    WriteOn(window, x, y, points, text, rightAligned);
+    const int width = window.TextWidth(text);
+    return QRect(rightAligned ? x - width : x, y, width + 2, window.TextHeight(text) + 2);
+  });
 }
 
 }  // namespace

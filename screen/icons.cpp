@@ -129,8 +129,9 @@ void DrawIcon(TForm1& f, bool toBackground, bool toBuffer, bool toWindow, int ic
   const QRect whole(0, 0, r.width(), r.height());
   if (toBackground) f.BackgroundBitmap.Stamp(r.x(), r.y(), result);
   if (toBuffer) f.ScreenBuffer.CopyImage(r.x(), r.y(), result, whole);
-  if (toWindow && !f.Form.InPaintHandler()) {  // the handler's end shows the buffer
-    f.Form.Window().CopyImage(r.x(), r.y(), result, whole);
-    f.Form.WindowChanged(r);
-  }
+  if (toWindow)
+    f.DrawOnWindow([&](Canvas& window) {
+      window.CopyImage(r.x(), r.y(), result, whole);
+      return r;
+    });
 }

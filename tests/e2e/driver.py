@@ -242,7 +242,7 @@ class Layout:
 
 
 def _tool(name):
-    for folder in ("/usr/bin", "/bin"):
+    for folder in ("/usr/sbin", "/usr/bin", "/sbin", "/bin"):
         path = os.path.join(folder, name)
         if os.access(path, os.X_OK):
             return path
@@ -537,17 +537,25 @@ def start_screen_ready(session):
     return check
 
 
-def wait_for_window(session, proc, timeout=60):
+def wait_for_window(session, proc, timeout=60, wanted=lambda window: True,
+                    what="window of the program"):
+    """The program's visible windows that are `wanted`, once there is one."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if proc.poll() is not None:
-            raise Failure(f"the program ended with exit code {proc.returncode} before its window "
+            raise Failure(f"the program ended with exit code {proc.returncode} before its {what} "
                           f"appeared:\n{session.output(proc)}")
-        windows = session.windows(proc)
+        windows = [w for w in session.windows(proc) if wanted(w)]
         if windows:
             return windows
         time.sleep(0.2)
-    raise Failure("no window of the program appeared")
+    raise Failure(f"no {what} appeared")
+
+
+def wait_for_box(session, proc, timeout=60):
+    """The program's message box: its one window smaller than the screen."""
+    return wait_for_window(session, proc, timeout,
+                           lambda w: w[3] < session.W and w[4] < session.H, "message box")[0]
 
 
 def start_program(session):

@@ -15,22 +15,13 @@ import subprocess
 import tempfile
 import time
 
+from driver import _tool
+
 PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
 
 
 class PrintServerError(Exception):
     pass
-
-
-def _tool(name):
-    for folder in ("/usr/sbin", "/usr/bin", "/sbin", "/bin"):
-        path = os.path.join(folder, name)
-        if os.access(path, os.X_OK):
-            return path
-    found = shutil.which(name)
-    if not found:
-        raise PrintServerError(f"{name} is not installed")
-    return found
 
 
 class PrintServer:

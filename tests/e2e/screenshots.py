@@ -121,21 +121,11 @@ def render_designer(s, out, size):
 
 
 def wait_for_box(session, proc):
-    """The program's message box on the screen: a window of the process smaller than the screen,
-    showing the boxes' face."""
-    deadline = time.monotonic() + 60
-    while time.monotonic() < deadline:
-        boxes = [w for w in session.windows(proc) if w[3] < session.W and w[4] < session.H]
-        if boxes:
-            _, bx, by, bw, _ = boxes[0]
-            session.park_pointer()
-            session.expect("the message box", lambda shot: [] if shot.pixel(
-                bx + bw // 2, by + 4) == driver.BOX_FACE else ["the box is not drawn yet"])
-            return
-        if proc.poll() is not None:
-            raise Failure(f"the program ended:\n{session.output(proc)}")
-        time.sleep(0.2)
-    raise Failure("no message box appeared")
+    """The program's message box on the screen, once it shows the boxes' face."""
+    _, bx, by, bw, _ = driver.wait_for_box(session, proc)
+    session.park_pointer()
+    session.expect("the message box", lambda shot: [] if shot.pixel(
+        bx + bw // 2, by + 4) == driver.BOX_FACE else ["the box is not drawn yet"])
 
 
 def render_boxes(program, build_dir, scene_program, out):

@@ -136,20 +136,6 @@ class InstalledSession(Session):
 # Message boxes on the screen
 
 
-def box_window(session, proc, timeout=60):
-    """Waits for the one window of the program that is smaller than the screen: a message box."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if proc.poll() is not None:
-            raise Failure(f"the program ended with exit code {proc.returncode}:\n"
-                          f"{session.output(proc)}")
-        boxes = [w for w in session.windows(proc) if w[3] < session.W and w[4] < session.H]
-        if boxes:
-            return boxes[0]
-        time.sleep(0.2)
-    raise Failure("no message box appeared")
-
-
 def press_default_button(session, box, what):
     """Clicks the box's default button, found by its orange frame, after checking that the box
     shows the program's face and the mascot of a question."""
@@ -214,7 +200,7 @@ def step_start_and_create_the_users_folder(session, user):
     """The first start: the installed Reihen cannot be written, so the program offers the user's
     own folder; OK makes it, with the starter set in it."""
     proc = session.start()
-    box = box_window(session, proc)
+    box = driver.wait_for_box(session, proc)
     patterns = os.path.join(session.folder, "Reihen")
     check(not os.path.exists(patterns), "the user's pattern folder exists before the question")
     session.park_pointer()
@@ -318,7 +304,7 @@ def step_end_program(session, proc):
     session.expect("the end button on the done screen", lambda shot: [] if shot.crop(
         left, top, width, height).data == session.end_button.data else ["no end button"])
     session.click(left + width // 2, top + height // 2)
-    box = box_window(session, proc)
+    box = driver.wait_for_box(session, proc)
     session.park_pointer()
     press_default_button(session, box, "the quit question")
     code = session.wait_exit(proc, 30)
