@@ -33,6 +33,9 @@ struct AppState {
   QString PatternName;
   QString SavedPatternName;  // the name of SavedPattern, which comes back with it
   bool UnsavedChanges = false;
+  // The file the design was opened from or last written to: the one file that the designer's
+  // Done may write over without asking.
+  QString DesignFile;
 
   TGrid SolutionGrid{};
   TGrid PaintGrid{};
@@ -75,4 +78,11 @@ inline void KeepPatternToReturnTo(AppState& s) {
 inline void TakeBackSavedPattern(AppState& s) {
   s.Pattern = s.SavedPattern;
   s.PatternName = s.SavedPatternName;
+}
+
+// The counters and the clock of a painting that starts afresh.
+inline void ResetCounters(AppState& s) {
+  s.RightCount = 0;
+  s.ErrorCount = 0;
+  s.ElapsedSeconds = 0;
 }

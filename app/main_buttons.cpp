@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "app/sound.h"
 #include "designer/design_screen.h"
+#include "designer/designer_buttons.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/solution.h"
 #include "pattern/chooser.h"
@@ -33,9 +34,7 @@ void CancelOrAgain(TForm1& f) {
     PlayMusic(f, QStringLiteral("start.mid"));
     s.AppMode = msPainting;
     ClearPaintGrid(f);
-    s.RightCount = 0;
-    s.ErrorCount = 0;
-    s.ElapsedSeconds = 0;
+    ResetCounters(s);
     ComposeScreen(f);
     s.PaintColor = EmptyColor;
     ComputeSolution(f, s.ExerciseKind);
@@ -45,7 +44,7 @@ void CancelOrAgain(TForm1& f) {
   FormPaint(f);
 }
 
-void EndProgram(TForm1& f) {
+void AskToEnd(TForm1& f) {
   const MsgButton answer =
       f.dialogs.Message(MsgKind::Confirmation, QString::fromUtf8("Willst du wirklich\raufhören?\r"),
                         {MsgButton::Yes, MsgButton::No});
@@ -120,7 +119,7 @@ void sh_EndeMouseUp(TForm1& f, Shape& sender) {
       EnterDesigner(f);
       break;
     case 6:
-      EndProgram(f);
+      AskToEnd(f);
       break;
     case 7:
       NextKind(f);
@@ -131,4 +130,11 @@ void sh_EndeMouseUp(TForm1& f, Shape& sender) {
     default:
       break;
   }
+}
+
+bool FormCloseQuery(TForm1& f) {
+  if (f.EndRequested()) return true;
+  if (!MayLeaveDesigner(f)) return false;
+  AskToEnd(f);
+  return f.EndRequested();
 }

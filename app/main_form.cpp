@@ -132,6 +132,7 @@ void TForm1::WireEvents() {
   sb_Cols.onChange = [this] { sb_ColsChange(*this); };
   sb_wdh.onChange = [this] { sb_wdhChange(*this); };
   Form.onFormPaint = [this] { FormPaint(*this); };
+  Form.onCloseRequest = [this] { return FormCloseQuery(*this); };
 }
 
 void TForm1::RequestEnd() {

@@ -1,6 +1,7 @@
 #include "designer/blank_template.h"
 
 #include "app/main_form.h"
+#include "exercise/exercise_steps.h"
 #include "screen/screens.h"
 
 void DrawBlankTemplate(TForm1& f) {
@@ -23,8 +24,12 @@ void DrawBlankTemplate(TForm1& f) {
 }
 
 void sb_ColsChange(TForm1& f) {
-  TGeometry& g = f.s.Geo;
+  AppState& s = f.s;
+  TGeometry& g = s.Geo;
   const int position = f.sb_Cols.Position();
+  // Another size is another pattern to store: a drawing cropped or widened is a change.
+  if (s.AppMode == msDesign && position != g.ColCount && !IsPatternEmpty(f))
+    s.UnsavedChanges = true;
   g.ColCount = static_cast<std::uint8_t>(position);
   g.RowCount = static_cast<std::uint8_t>(position);
   DrawBlankTemplate(f);

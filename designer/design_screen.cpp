@@ -38,12 +38,14 @@ void EnterDesigner(TForm1& f) {
   }
   ClearPattern(s.Pattern);
   s.PatternName.clear();
-  DrawPatternTemplate(f);
   s.AppMode = msDesign;
   ShowDesignScreen(f);
+  // The name line, empty until the design is saved, over the blank grid.
+  DrawPatternTemplate(f);
   s.UnsavedChanges = false;
   f.CopyAllToWindow();
   f.SaveDialog1.fileName.clear();
+  s.DesignFile.clear();
 }
 
 void ShowDesignScreen(TForm1& f) {
@@ -90,4 +92,7 @@ void DesignKindChanged(TForm1& f) {
   ShowDesignColumn(f);
   const TGeometry& g = s.Geo;
   f.CopyToWindow(QRect(g.W / 2, 0, g.W / 2, g.H - 100));
+  // The name line follows the kind: a continue design is named as a template.
+  DrawPatternTemplate(f);
+  f.CopyToWindow(QRect(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop));
 }

@@ -1,5 +1,7 @@
 #include "designer/designer_buttons.h"
 
+#include <QDir>
+
 #include "app/main_form.h"
 #include "app/sound.h"
 #include "designer/blank_template.h"
@@ -10,6 +12,7 @@
 #include "pattern/chooser.h"
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
+#include "pattern/pattern_storage.h"
 #include "print/print_sheet.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
@@ -69,37 +72,73 @@ void Save(TForm1& f) {
   }
   if (s.Pattern.Kind == 0) s.Pattern.Kind = ekCopy;
   f.SaveDialog1.filterIndex = s.Pattern.Kind + 1;
-  if (f.dialogs.SaveFile(f.SaveDialog1)) WriteDesign(f, f.SaveDialog1.fileName, true);
+  if (!f.dialogs.SaveFile(f.SaveDialog1)) return;
+  WriteDesign(f, f.SaveDialog1.fileName, true);
+  // The name line names the file the design now is.
+  if (!s.UnsavedChanges && s.AppMode == msDesign) {
+    DrawPatternTemplate(f);
+    f.CopyToWindow(QRect(0, 0, s.Geo.W / 2, s.Geo.H - 140));
+  }
 }
 
-void NewPattern(TForm1& f) {
+// Changes that a write would store. An empty design has nothing to store: it cannot be saved,
+// and leaving it loses nothing.
+bool HasUnsavedDesign(TForm1& f) {
+  return f.s.UnsavedChanges && !IsPatternEmpty(f);
+}
+
+// What follows a save that the question about unsaved changes led to: the step that asked is
+// taken (leaving the designer), or not (a new or another pattern: the user takes the step again
+// once the design is safe).
+enum class AfterSaving { GoOn, Stay };
+
+// Asks before unsaved changes are given up. True when the step that asked may go on: nothing
+// was unsaved, the user chose not to save, or (AfterSaving::GoOn) the save has been written.
+// False when the user aborted, cancelled the save dialog, declined an overwrite, or the write
+// failed; and when a continue design went on to its repeat step, where it is saved.
+bool MayGiveUpDesign(TForm1& f, AfterSaving after) {
   AppState& s = f.s;
-  if (s.UnsavedChanges) {
-    switch (AskToSave(f)) {
-      case MsgButton::Yes:
-        KeepDesignToReturnTo(s);
-        Save(f);
-        return;
-      case MsgButton::No:
-        s.UnsavedChanges = false;
-        NewPattern(f);
-        return;
-      default:
-        return;
+  if (!HasUnsavedDesign(f)) return true;
+  switch (AskToSave(f)) {
+    case MsgButton::Yes: {
+      KeepDesignToReturnTo(s);
+      const TAppMode mode = s.AppMode;
+      Save(f);
+      return after == AfterSaving::GoOn && !s.UnsavedChanges && s.AppMode == mode;
     }
+    case MsgButton::No:
+      // The design stays unsaved: the step that asked discards it, or, when that step does not
+      // happen after all (the end question answered No), it is asked about again next time.
+      return true;
+    default:
+      return false;
   }
+}
+
+void StartNewPattern(TForm1& f) {
+  AppState& s = f.s;
+  s.UnsavedChanges = false;
   ClearPattern(s.Pattern);
   DrawBlankTemplate(f);
   s.PatternName.clear();
   DrawPatternTemplate(f);
   f.CopyAllToWindow();
   f.SaveDialog1.fileName.clear();
+  s.DesignFile.clear();
+}
+
+void NewPattern(TForm1& f) {
+  if (MayGiveUpDesign(f, AfterSaving::Stay)) StartNewPattern(f);
 }
 
 void OpenDesign(TForm1& f) {
+  AppState& s = f.s;
+  if (!MayGiveUpDesign(f, AfterSaving::Stay)) return;
   if (!f.dialogs.OpenFile(f.OpenDialog1)) return;
   const QString path = f.OpenDialog1.fileName;
-  LoadPatternFile(f, path, path, LoadSource::Designer);
+  // What was opened is the design now, as the file holds it; the bar, brought to its size on
+  // the way, changed nothing of it.
+  if (LoadPatternFile(f, path, path, LoadSource::Designer)) s.UnsavedChanges = false;
 }
 
 void BackToDrawing(TForm1& f) {
@@ -110,49 +149,58 @@ void BackToDrawing(TForm1& f) {
     s.Pattern.Columns = s.Geo.ColCount;
   }
   s.AppMode = msDesign;
+  // What was saved on the repeat step stays saved: the flag says whether the design, with the
+  // repeat width chosen there, differs from what was last written.
   ShowDesignScreen(f);
-  s.UnsavedChanges = true;
   DrawPatternTemplate(f);
   f.CopyAllToWindow();
   PlayBeep(f);
 }
 
-void Cancel(TForm1& f) {
-  if (f.s.AppMode == msDesignRepeat)
+// Leaves the repeat step for drawing, or the designer for the pattern from before.
+void Leave(TForm1& f) {
+  if (f.s.AppMode == msDesignRepeat) {
     BackToDrawing(f);
-  else
+  } else {
+    // The pattern comes back with an empty painting: the counts of the painting that was there
+    // before the designer go with it.
+    ResetCounters(f.s);
     RestartWithSavedPattern(f);
+  }
+}
+
+void Cancel(TForm1& f) {
+  if (f.s.AppMode == msDesign && !MayGiveUpDesign(f, AfterSaving::GoOn)) return;
+  Leave(f);
+}
+
+// Writes the design under the remembered name without a dialog. Only the file the design came
+// from or was last written to is overwritten silently; any other file that exists (a name whose
+// overwrite was declined, the same name with another kind's extension) is asked about first.
+void WriteUnderRememberedName(TForm1& f) {
+  AppState& s = f.s;
+  // A continue design is written with its stored width, as the repeat step writes it.
+  const bool motifShown = s.Pattern.Kind == ekContinue && s.AppMode == msDesign;
+  if (motifShown) s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
+  const QString& name = f.SaveDialog1.fileName;
+  const QString target = PatternTargetFor(name, KindOrCopy(s.Pattern.Kind)).path;
+  WriteDesign(f, name, QDir::cleanPath(target) != QDir::cleanPath(s.DesignFile));
+  if (s.UnsavedChanges && motifShown) s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
 }
 
 void Done(TForm1& f) {
   AppState& s = f.s;
-  if (s.UnsavedChanges && !f.SaveDialog1.fileName.isEmpty()) {
-    // A continue design is written with its stored width, as the repeat step writes it.
-    const bool motifShown = s.Pattern.Kind == ekContinue && s.AppMode == msDesign;
-    if (motifShown) s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
-    if (DesignCanBeSaved(f)) WriteDesign(f, f.SaveDialog1.fileName, false);
-    if (s.UnsavedChanges) {
-      if (motifShown) s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
-      return;
-    }
-    Cancel(f);
-  } else if (s.UnsavedChanges) {
-    switch (AskToSave(f)) {
-      case MsgButton::Yes:
-        KeepDesignToReturnTo(s);
-        Save(f);
-        Cancel(f);
-        return;
-      case MsgButton::No:
-        Cancel(f);
-        return;
-      default:
-        return;
-    }
-  } else {
-    Cancel(f);
+  if (!HasUnsavedDesign(f)) {
+    Leave(f);
     if (IsPatternEmpty(f)) WaitWithMessages(100);
+    return;
   }
+  if (!f.SaveDialog1.fileName.isEmpty()) {
+    WriteUnderRememberedName(f);
+    if (!s.UnsavedChanges) Leave(f);
+    return;
+  }
+  if (MayGiveUpDesign(f, AfterSaving::GoOn)) Leave(f);
 }
 
 void DesignerButton(TForm1& f, int tag) {
@@ -181,6 +229,10 @@ void DesignerButton(TForm1& f, int tag) {
 }
 
 }  // namespace
+
+bool MayLeaveDesigner(TForm1& f) {
+  return f.s.AppMode < msDesign || MayGiveUpDesign(f, AfterSaving::GoOn);
+}
 
 void sh_EFertigMouseUp(TForm1& f, Shape& sender) {
   switch (f.s.AppMode) {

@@ -20,9 +20,13 @@ void WriteRepeatLine(TForm1& f) {
             kRepeatLine + QString::number(f.s.Pattern.RepeatWidth + 1) + QStringLiteral("  "));
 }
 
-// The whole solution becomes the painting, so the grid shows the continued pattern.
+// The whole solution becomes the painting, so the grid shows the continued pattern. The colour
+// the user draws with stays: computing the solution would make the motif's first colour the
+// paint colour behind the user's back.
 void PreviewContinuation(TForm1& f) {
+  const TColor paintColor = f.s.PaintColor;
   ComputeSolution(f, ekContinue);
+  f.s.PaintColor = paintColor;
   f.s.PaintGrid = f.s.SolutionGrid;
   RedrawPaintGrid(f);
 }
@@ -60,7 +64,10 @@ void ShowRepeatScreen(TForm1& f) {
   WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
   DrawPaintArea(f);
 
-  s.Pattern.RepeatWidth = FindRepeatWidth(s.Pattern, g.ColCount, g.RowCount);
+  const std::uint8_t found = FindRepeatWidth(s.Pattern, g.ColCount, g.RowCount);
+  // Another width is another pattern to store.
+  if (found != s.Pattern.RepeatWidth) s.UnsavedChanges = true;
+  s.Pattern.RepeatWidth = found;
   WriteRepeatLine(f);
   PreviewContinuation(f);
 
@@ -76,7 +83,9 @@ void ShowRepeatScreen(TForm1& f) {
 void sb_wdhChange(TForm1& f) {
   AppState& s = f.s;
   const TGeometry& g = s.Geo;
-  s.Pattern.RepeatWidth = static_cast<std::uint8_t>(f.sb_wdh.Position());
+  const auto width = static_cast<std::uint8_t>(f.sb_wdh.Position());
+  if (width != s.Pattern.RepeatWidth) s.UnsavedChanges = true;
+  s.Pattern.RepeatWidth = width;
   PreviewContinuation(f);
   f.EraseFromBackground(QRect(0, g.H - 130, g.W, 30));
   WriteRepeatLine(f);

@@ -78,19 +78,31 @@ void ShowCurrentColor(TForm1& f) {
   f.CopyToWindow(CurrentColorBoxRect(f));
 }
 
+namespace {
+
+// A colour chosen in the paint box is the colour to draw with: the pipette, armed before, no
+// longer takes the next template cell's colour.
+void DisarmPipette(TForm1& f) {
+  f.s.PipetteArmed = false;
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+}
+
+}  // namespace
+
 void sh_malkastenMouseUp(TForm1& f, int X, int Y) {
   f.s.PaintColor = PaletteColors()[static_cast<std::size_t>(PaletteIndexAt(X, Y))];
   ShowCurrentColor(f);
-  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  DisarmPipette(f);
 }
 
 void sh_LFarbeMouseUp(TForm1& f) {
   f.s.PaintColor = EmptyColor;
   ShowCurrentColor(f);
-  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  DisarmPipette(f);
 }
 
 void sh_wFarbenMouseUp(TForm1& f) {
+  DisarmPipette(f);
   TColor chosen = f.s.PaintColor;
   if (!f.dialogs.ChooseColor(chosen)) return;
   f.s.PaintColor = chosen;

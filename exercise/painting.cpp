@@ -36,9 +36,7 @@ void Press(TForm1& f, MouseButton button, int X, int Y) {
       if (!f.Timer1.Running()) {
         // The first press of an exercise starts it afresh.
         if (s.ExerciseKind != ekContinue) ClearPaintGrid(f);
-        s.RightCount = 0;
-        s.ErrorCount = 0;
-        s.ElapsedSeconds = 0;
+        ResetCounters(s);
         DrawCounters(f);
         f.CopyToWindow(QRect(s.Geo.RightCountLeft, s.Geo.CounterTop, 350, 25));
         f.Timer1.Start();

@@ -60,7 +60,9 @@ void ShowChooser(TForm1& f) {
 }
 
 void PreviewSelectedPattern(TForm1& f) {
-  if (!f.Form.isVisible()) return;
+  // Only the chooser's own list changes the pattern: a selection that moves at any other time
+  // (a key that reached the hidden list) must not swap the exercise.
+  if (!f.Form.isVisible() || f.s.AppMode != msChoose) return;
   const QString name = f.FileListBox1.SelectedName();
   if (name.isEmpty()) return;
   LoadPatternFile(f, f.s.PatternFolder + name, name, LoadSource::Chooser);

@@ -28,6 +28,8 @@ void sh_aa1MouseUp(TForm1& f, Shape& sender) {
   AppState& s = f.s;
   if (!IsValidKind(sender.Tag)) return;
   const auto kind = static_cast<TExerciseKind>(sender.Tag);
+  // In the designer the kind already chosen changes nothing: no change to save, no name cut.
+  if (s.AppMode == msDesign && s.ExerciseKind == kind) return;
   s.ExerciseKind = kind;
   s.Pattern.Kind = kind;
   if (s.AppMode == msChooseKind) {
@@ -61,6 +63,8 @@ void KindStepDone(TForm1& f) {
   HideKindFrames(f);
   s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
   s.AppMode = msPainting;
+  // A new exercise: the counters of the one before do not stand beside its empty grid.
+  ResetCounters(s);
   ComposeScreen(f);
   s.PaintColor = EmptyColor;
   ClearPaintGrid(f);

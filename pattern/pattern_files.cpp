@@ -20,9 +20,11 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
   const PatternFileTarget target = PatternTargetFor(chosenPath, kind);
   s.PatternName = target.name;
   if (askBeforeOverwrite && QFileInfo::exists(target.path)) {
+    // The question names the file: with the kind's extension it may not be the one typed.
     const MsgButton answer = f.dialogs.Message(
         MsgKind::Information,
-        QString::fromUtf8("Datei schon vorhanden!\r\rSoll ich sie überschreiben?"),
+        QString::fromUtf8("Datei schon vorhanden!\r\rSoll ich sie überschreiben?\r\r") +
+            target.name,
         {MsgButton::Ok, MsgButton::Abort, MsgButton::Help}, 909);
     if (answer != MsgButton::Ok) return;
   }
@@ -33,6 +35,7 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
     return;
   }
   s.UnsavedChanges = false;
+  s.DesignFile = target.path;
   KeepPatternToReturnTo(s);
   s.ExerciseKind = kind;
   // The designer shows no painting grid to pre-fill; its screens stay as they are.
@@ -40,7 +43,7 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
   ComputeSolution(f, kind);
 }
 
-void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from) {
+bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from) {
   AppState& s = f.s;
   TGeometry& g = s.Geo;
   const std::optional<TPatternRecord> read = ReadPatternFile(path);
@@ -58,7 +61,7 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
                       QStringLiteral("Fehler beim Lesen der Datei \r\r     ") + shownName,
                       {MsgButton::Ok, MsgButton::Help}, 900);
     if (from == LoadSource::Chooser) f.FileListBox1.SetItemIndex(-1);
-    return;
+    return false;
   }
   s.Pattern = *read;
   TPatternRecord& p = s.Pattern;
@@ -91,5 +94,7 @@ void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   } else {
     f.CopyAllToWindow();
     f.SaveDialog1.fileName = path;
+    s.DesignFile = path;
   }
+  return true;
 }

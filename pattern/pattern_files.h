@@ -11,5 +11,6 @@ enum class LoadSource { Chooser, Designer };
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite);
 
 // Loads a pattern file into the current pattern and shows it. shownName is what a failure
-// message names: the list entry for the chooser, the chosen path for the designer.
-void LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from);
+// message names: the list entry for the chooser, the chosen path for the designer. False when
+// the file could not be read (the message has been shown).
+bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from);

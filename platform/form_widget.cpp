@@ -1,5 +1,6 @@
 #include "platform/form_widget.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -25,6 +26,11 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
+  // The form itself holds the keyboard focus whenever no shown control has it: keys must never
+  // reach a control that is hidden.
+  setFocusPolicy(Qt::StrongFocus);
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
 
 Canvas& FormWidget::Window() {
@@ -180,8 +186,19 @@ bool FormWidget::event(QEvent* event) {
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
   // A control over the form that is hidden uncovers the form, which the window system
-  // then asks the program to repaint.
+  // then asks the program to repaint; and it gives the keyboard focus back to the form (a hidden
+  // list would otherwise go on taking the arrow keys and letters).
   if (event->type() == QEvent::Hide && watched->parent() == this)
-    if (auto* control = qobject_cast<QWidget*>(watched)) RequestFormPaint(control->geometry());
+    if (auto* control = qobject_cast<QWidget*>(watched)) {
+      RequestFormPaint(control->geometry());
+      if (focusWidget() == control || control->hasFocus()) setFocus(Qt::OtherFocusReason);
+    }
   return QWidget::eventFilter(watched, event);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  if (sessionEnding_ || !onCloseRequest || onCloseRequest())
+    event->accept();
+  else
+    event->ignore();
 }

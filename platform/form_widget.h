@@ -49,6 +49,10 @@ class FormWidget : public QWidget {
   // picture: the moment for work that the start screen need not wait for.
   std::function<void()> onFirstPicture;
 
+  // Asked when the window system wants to close the window (Alt+F4, the window manager's close):
+  // true lets it close. Not asked when the desktop session ends, which must not be held up.
+  std::function<bool()> onCloseRequest;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +60,7 @@ class FormWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,6 +77,7 @@ class FormWidget : public QWidget {
   bool shownOnce_ = false;
   bool handlerPainted_ = false;
   bool firstPictureTold_ = false;
+  bool sessionEnding_ = false;
 };
 
 MouseButton ToMouseButton(Qt::MouseButton button);

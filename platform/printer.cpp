@@ -62,7 +62,11 @@ bool Printer::EndDoc() {
 
 // The default printer object measures its page at screen resolution, where an A4 page is
 // narrower than most screens; the high-resolution mode uses the printer's own pixels.
-SystemPrinter::SystemPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+// The sheet is printed in colour wherever the printer can: the colours are the exercise, and a
+// queue set up to print grey by default would otherwise give a sheet no child can check.
+SystemPrinter::SystemPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  printer_->setColorMode(QPrinter::Color);
+}
 SystemPrinter::~SystemPrinter() = default;
 bool SystemPrinter::EndDoc() {
   const bool ended = Printer::EndDoc();

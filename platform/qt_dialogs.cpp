@@ -33,6 +33,9 @@ bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptM
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The program asks before it overwrites, naming the file it will really write: the kind's
+  // extension may make it another file than the one typed.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // The descriptions name their extensions already.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   // Names alone: the detail columns of sizes and dates do not grow with the larger type and

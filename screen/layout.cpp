@@ -36,9 +36,7 @@ bool SetUpLayout(TForm1& f) {
   s.ExerciseKind = ekCopy;
   s.SoundOn = true;
   s.UnsavedChanges = false;
-  s.RightCount = 0;
-  s.ErrorCount = 0;
-  s.ElapsedSeconds = 0;
+  ResetCounters(s);
   return loaded;
 }
 

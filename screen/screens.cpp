@@ -144,7 +144,9 @@ void ComposeDone(TForm1& f) {
   DrawIcon(f, false, true, true, 4);
   Caption(f, g.W - 200, "Entwerfen");
   f.sh_design.Show();
-  if (f.s.ExerciseFinished) {
+  // A sheet is printed of a painting: none is offered beside a grid that holds nothing the child
+  // painted (the designer, left again, brings the pattern back with an empty painting).
+  if (f.s.ExerciseFinished && f.s.RightCount > 0) {
     g.PrinterLeft = g.W / 2 + 100;
     DrawIcon(f, false, true, true, 13);
     Caption(f, g.PrinterLeft, "Drucken");
@@ -278,6 +280,7 @@ void DrawPaintFrame(TForm1& f) {
 void DrawPatternTemplate(TForm1& f) {
   const TGeometry& g = f.s.Geo;
   Canvas& c = f.ScreenBuffer;
+  const bool designer = f.s.AppMode >= msDesign;
   const bool continueKind = f.s.ExerciseKind == ekContinue;
   const int place = continueKind ? g.TemplateLeft + 70 : g.TemplateLeft;
   const QString label = continueKind ? QStringLiteral("Vorlage: ") : QStringLiteral("Muster: ");
@@ -298,12 +301,16 @@ void DrawPatternTemplate(TForm1& f) {
   const QString name = lineWidth <= right - x
                            ? f.s.PatternName
                            : c.ElidedText(f.s.PatternName, right - x - labelWidth);
+  // In the designer nothing but the line stands above the grid: the line of a name before (a
+  // longer one, or another label) goes before the new one is written.
+  if (designer) f.EraseFromBackground(QRect(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop));
   WriteText(f, x, g.CounterTop, label + name);
   const bool templateInsidePaintGrid =
       f.s.ExerciseKind == ekContinue && f.s.AppMode != msChoose && f.s.AppMode != msDesign;
   if (templateInsidePaintGrid) return;
+  // The grid's own pen: the one an earlier drawing left on the canvas may be another.
   c.brush.style = BrushStyle::Solid;
-  c.pen.style = PenStyle::Dot;
+  c.pen = Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
   for (int r = 0; r < WorkingRows(g.RowCount); ++r)
     for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
       c.brush.color = f.s.Pattern.Cells[CellIndex(col, r)];

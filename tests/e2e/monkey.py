@@ -319,6 +319,23 @@ class Monkey:
             key = rng.choice(KEYS)
             self.send(["key", key], f"key {key}")
 
+    def press_on(self, box, key):
+        try:
+            self.send(["windowfocus", box[0], "key", key], f"{key} to end")
+        except subprocess.CalledProcessError:
+            pass  # the box closed meanwhile
+
+    def wait_for_message_box(self, timeout):
+        """The program's message box, once one is shown; None after `timeout` or when the
+        program has ended."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            for box in self.dialogs():
+                if box[5] == BOX_TITLE:
+                    return box
+            time.sleep(0.2)
+        return None
+
     def answer(self, box, rng):
         """A message box is answered at random; any other dialog is closed."""
         wid, bx, by, bw, bh, title, _ = box
@@ -372,17 +389,28 @@ class Monkey:
             raise Failure("pattern files changed: " + "; ".join(problems))
 
     def finish(self):
-        """Closes the window as the window system would; the program must then end cleanly."""
+        """Closes the window as the window system would and answers what the program asks: the
+        designer's question about an unsaved design with No, the end question with Yes. The
+        first box after a close request may be either; a second box right after it is the end
+        question. The program must then end cleanly."""
         deadline = time.monotonic() + 60
+        end_question_next = False
         while self.check_running():
             if time.monotonic() > deadline:
                 raise Failure("the program did not end within 60 s of closing its window")
             for box in self.dialogs():
-                try:
-                    self.send(["windowfocus", box[0], "key", "Escape"], "Escape to end")
-                except subprocess.CalledProcessError:
-                    pass  # the box closed meanwhile
+                if box[5] != BOX_TITLE:  # a file or colour dialog left open
+                    self.press_on(box, "Escape")
             self.windows.ask_to_close(self.main_window)
+            box = self.wait_for_message_box(5)
+            if box is None:
+                continue
+            self.press_on(box, "Return" if end_question_next else "alt+n")
+            after = self.wait_for_message_box(2)
+            if after is not None:
+                self.press_on(after, "Return")
+            elif not end_question_next:
+                end_question_next = True  # that No kept the program: the box was the end question
             try:
                 self.proc.wait(5)
             except subprocess.TimeoutExpired:

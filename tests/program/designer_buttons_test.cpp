@@ -13,28 +13,13 @@ using namespace exercise_checks;
 
 namespace {
 
-const TColor kRed = MakeColor(255, 0, 64);
-const TColor kBlue = MakeColor(0, 85, 252);
+const TColor kRed = kDrawnRed;
+const TColor kBlue = kDrawnBlue;
 
-const char* const kAskToSave = "Muster noch nicht gespeichert!\r\rMuster speichern?";
-
-// A small drawing: two cells of two colours.
-void DrawSomething(ProgramHarness& h) {
-  h.Form().s.PaintColor = kRed;
-  DrawCell(h, 0, 0);
-  h.Form().s.PaintColor = kBlue;
-  DrawCell(h, 3, 2);
-}
+const QString kAskToSave = QString::fromUtf8(kAskToSaveText);
 
 std::optional<TPatternRecord> FileAt(ProgramHarness& h, const QString& name) {
   return ReadPatternFile(h.PatternFolder() + name);
-}
-
-int MessagesWith(ProgramHarness& h, const char* text) {
-  int count = 0;
-  for (const RecordedMessage& m : h.dialogs.messages)
-    if (m.text == QString::fromUtf8(text)) ++count;
-  return count;
 }
 
 TForm1& StartWithPattern(ProgramHarness& h, const TPatternRecord& p, const QString& name) {
@@ -227,7 +212,8 @@ TEST(Designer, DoneAsksWhenThereIsNoNameAndDoesWhatTheAnswerSays) {
   };
   const Case cases[] = {
       {"yes and saved", MsgButton::Yes, QStringLiteral("neu"), msStart, true},
-      {"yes, dialog cancelled", MsgButton::Yes, std::nullopt, msStart, false},
+      {"yes, dialog cancelled: stays with the design", MsgButton::Yes, std::nullopt, msDesign,
+       false},
       {"no", MsgButton::No, std::nullopt, msChoose, false},
       {"abort", MsgButton::Abort, std::nullopt, msDesign, false},
   };
@@ -242,7 +228,7 @@ TEST(Designer, DoneAsksWhenThereIsNoNameAndDoesWhatTheAnswerSays) {
     h.Click(f.sh_EFertig);
     EXPECT_EQ(MessagesWith(h, kAskToSave), 1);
     EXPECT_EQ(FileAt(h, QStringLiteral("neu.mcp")).has_value(), c.written);
-    if (c.answer == MsgButton::Yes) {
+    if (c.written) {
       // Yes made the design the pattern to return to: it is shown, ready to be painted.
       EXPECT_EQ(f.s.AppMode, msPainting);
       EXPECT_EQ(TemplateCellOnWindow(h, 3, 2), kBlue);
@@ -279,7 +265,9 @@ TEST(Designer, CancelBringsBackThePaintedPatternWithAnEmptyPainting) {
   EnterTheDesigner(h);
   f.sb_Cols.SetPosition(16);
   DrawSomething(h);
+  h.dialogs.answers.push_back(MsgButton::No);  // the drawing is not to be saved
   h.Click(f.sh_EEsc);
+  EXPECT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(f.s.AppMode, msDone);  // an exercise has been finished since the start
   EXPECT_EQ(f.s.Pattern, p);
   EXPECT_EQ(f.s.Geo.ColCount, 3);
@@ -373,18 +361,20 @@ TEST(Designer, AContinueDesignGoesThroughTheRepeatStep) {
   EXPECT_EQ(written->RepeatWidth, 2);
   EXPECT_EQ(f.s.AppMode, msDesignRepeat);
 
-  // Done there goes back to drawing the motif, with the notice sound and a change to save.
+  // Done there goes back to drawing the motif, with the notice sound; what was just written is
+  // no change to save.
   h.Click(f.sh_EFertig);
   EXPECT_EQ(f.s.AppMode, msDesign);
   EXPECT_EQ(f.s.Geo.ColCount, 11);
-  EXPECT_TRUE(f.s.UnsavedChanges);
+  EXPECT_FALSE(f.s.UnsavedChanges);
   EXPECT_EQ(TemplateCellOnWindow(h, 3, 5), motif[3]);
   ASSERT_FALSE(h.audio.calls.empty());
   EXPECT_EQ(h.audio.calls.back(), std::make_pair(std::string("PlayEffect"),
                                                  f.s.PicturesFolder + QStringLiteral("beep.wav")));
 
-  // Done again rewrites the file silently with 21 columns and leaves with that pattern.
+  // Done again asks nothing and leaves with the pattern as the file holds it, 21 columns.
   h.Click(f.sh_EFertig);
+  EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_EQ(h.dialogs.fileDialogsShown.size(), 1u);
   written = FileAt(h, QStringLiteral("borte.mwt"));
   ASSERT_TRUE(written);
@@ -416,7 +406,7 @@ TEST(Designer, RepeatWidthIsAlwaysOneTheBarCanShow) {
   }
 }
 
-TEST(Designer, YesToDoneOnAContinueDesignLeadsToTheRepeatStepAndBack) {
+TEST(Designer, YesToDoneOnAContinueDesignLeadsToTheRepeatStepToBeSaved) {
   ProgramHarness h;
   h.Start();
   TForm1& f = EnterTheDesigner(h);
@@ -424,7 +414,7 @@ TEST(Designer, YesToDoneOnAContinueDesignLeadsToTheRepeatStepAndBack) {
   DrawSomething(h);
   h.dialogs.answers.push_back(MsgButton::Yes);
   h.Click(f.sh_EFertig);
-  EXPECT_EQ(f.s.AppMode, msDesign);
+  EXPECT_EQ(f.s.AppMode, msDesignRepeat);
   EXPECT_TRUE(f.s.UnsavedChanges);
   EXPECT_TRUE(h.dialogs.fileDialogsShown.empty());
   EXPECT_TRUE(QDir(h.PatternFolder()).isEmpty());

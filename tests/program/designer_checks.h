@@ -37,4 +37,23 @@ inline TColor CurrentColorBoxOnWindow(ProgramHarness& h) {
   return h.WindowPixel(box.center().x(), box.center().y());
 }
 
+// A small drawing: cell (0, 0) red, cell (3, 2) blue.
+inline const TColor kDrawnRed = MakeColor(255, 0, 64);
+inline const TColor kDrawnBlue = MakeColor(0, 85, 252);
+inline void DrawSomething(ProgramHarness& h) {
+  h.Form().s.PaintColor = kDrawnRed;
+  DrawCell(h, 0, 0);
+  h.Form().s.PaintColor = kDrawnBlue;
+  DrawCell(h, 3, 2);
+}
+
+inline const char* const kAskToSaveText = "Muster noch nicht gespeichert!\r\rMuster speichern?";
+
+// How many of the recorded message boxes showed exactly this text.
+inline int MessagesWith(ProgramHarness& h, const QString& text) {
+  int count = 0;
+  for (const RecordedMessage& m : h.dialogs.messages) count += m.text == text;
+  return count;
+}
+
 }  // namespace designer_checks

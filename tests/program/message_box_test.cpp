@@ -41,7 +41,7 @@ const BoxCase kBoxes[] = {
      false},
     {"overwrite question",
      MsgKind::Information,
-     "Datei schon vorhanden!\r\rSoll ich sie überschreiben?",
+     "Datei schon vorhanden!\r\rSoll ich sie überschreiben?\r\rSonnenblume.mcp",
      {MsgButton::Ok, MsgButton::Abort, MsgButton::Help},
      true},
     {"unsaved-changes question",

@@ -56,8 +56,9 @@ TEST(WritePatternFile, DecliningToOverwriteLeavesTheFileUntouched) {
   h.dialogs.answers.push_back(MsgButton::Abort);
   WritePatternFile(f, h.PatternFolder() + "haus", true);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  // The question names the file that would be written: the kind's, not the name typed.
   EXPECT_EQ(h.dialogs.messages[0].text,
-            QString::fromUtf8("Datei schon vorhanden!\r\rSoll ich sie überschreiben?"));
+            QString::fromUtf8("Datei schon vorhanden!\r\rSoll ich sie überschreiben?\r\rhaus.m09"));
   EXPECT_EQ(h.dialogs.messages[0].helpContext, 909);
   EXPECT_EQ(ReadAll(h.PatternFolder() + "haus.m09"), "old contents");
   EXPECT_EQ(f.s.PatternName, "haus.m09");  // the name is taken before anything is written

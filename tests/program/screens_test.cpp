@@ -384,6 +384,7 @@ TEST_P(Screens, DoneScreenOffersPrintingOnlyAfterAFinishedExercise) {
   for (const bool finished : {false, true}) {
     SCOPED_TRACE(finished ? "finished" : "cancelled");
     f().s.ExerciseFinished = finished;
+    f().s.RightCount = finished ? 21 : 0;  // a finished painting has its right paints
     Show(msDone, ekCopy, CrossPattern(ekCopy));
     EXPECT_TRUE(ShowsButton(kOpen, c.doneOpen, 46));
     EXPECT_TRUE(ShowsCaption(c.doneOpen + 5, "Öffnen"));
