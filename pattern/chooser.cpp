@@ -30,6 +30,15 @@ void RefillMotif(TForm1& f) {
 
 void OpenChooser(TForm1& f) {
   KeepPatternToReturnTo(f.s);
+  // The list lies where an 11 x 11 painting grid lies. A grid it does not cover (a continue
+  // exercise's wide grid) would stand beside it with its frame and its counters: the screen
+  // above the status band is cleared, and the chooser's preview fills it.
+  const TGeometry& g = f.s.Geo;
+  if (PaintGridRect(f) != f.FileListBox1.Bounds()) {
+    const QRect aboveStatus(0, 0, g.W, g.H - 135);
+    f.EraseFromBackground(aboveStatus);
+    f.CopyToWindow(aboveStatus);
+  }
   f.s.AppMode = msChoose;
   ShowChooser(f);
   f.FileListBox1.SetFolder(f.s.PatternFolder);

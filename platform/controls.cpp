@@ -89,6 +89,9 @@ QString FileList::SelectedName() const {
 void FileList::SetBounds(int left, int top, int width, int height) {
   list_->setGeometry(left, top, width, height);
 }
+QRect FileList::Bounds() const {
+  return list_->geometry();
+}
 void FileList::Show() {
   Widget().show();
 }

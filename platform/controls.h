@@ -1,6 +1,7 @@
 #pragma once
 // The two kinds of real controls that lie over the drawn form: the chooser's file list and the
 // designer's horizontal scroll bars. Hiding either makes the form repaint what it uncovers.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,7 @@ class FileList {
   QString SelectedName() const;  // empty when nothing is selected
 
   void SetBounds(int left, int top, int width, int height);
+  QRect Bounds() const;
   void Show();
   void Hide();
   bool Visible() const;

@@ -1,15 +1,18 @@
 // What one screen must not leave on the next, and texts that must not run into each other, on
 // the roads a child takes: the name line of a narrow continue exercise beside the paint colour's
-// label, the captions of the done screen under the chooser's button row, and the frame of a wide
-// continue grid beside the kind step's grid.
+// label, the captions of the done screen under the chooser's button row, the frame of a wide
+// continue grid beside the kind step's grid and beside the chooser's list; the designer's name
+// line, grid lines and paint colour on its roads; the counters of a painting that is gone.
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "designer_checks.h"
 #include "exercise_checks.h"
 #include "harness.h"
 
+using namespace designer_checks;
 using namespace exercise_checks;
 
 namespace {
@@ -149,6 +152,138 @@ TEST_P(ScreenLeftovers, TheKindStepShowsNothingOfAWideGridBefore) {
   const QRect besideFrame(QPoint(g.W / 2, g.PaintTop - 50), QPoint(g.PaintLeft - 11, bottom - 11));
   ASSERT_GT(besideFrame.width(), 10);
   EXPECT_TRUE(WindowShows(h, f.BackgroundBitmap.Picture().Image(), besideFrame));
+}
+
+// Beside the chooser's list nothing is left of a wide continue grid: not its frame, not its
+// counters.
+TEST_P(ScreenLeftovers, TheChooserShowsNothingOfAWideGridBesideTheList) {
+  h.AddPattern("borte.mwt", WideBorder());
+  TForm1& f = h.Start();
+  OpenPattern(h, "borte.mwt");
+  h.Click(f.sh_Delete);
+  h.Click(f.sh_Open);
+  ASSERT_EQ(f.s.AppMode, msChoose);
+  const TGeometry& g = f.s.Geo;
+  const QRect list = f.FileListBox1.Bounds();
+  const QImage background = f.BackgroundBitmap.Picture().Image();
+  for (const QRect& strip :
+       {QRect(QPoint(0, 0), QPoint(g.W - 1, list.top() - 1)),
+        QRect(QPoint(0, list.top()), QPoint(list.left() - 1, g.H - 136)),
+        QRect(QPoint(list.right() + 1, list.top()), QPoint(g.W - 1, g.H - 136)),
+        QRect(QPoint(list.left(), list.bottom() + 1), QPoint(list.right(), g.H - 136))})
+    EXPECT_TRUE(WindowShows(h, background, strip)) << "beside the list";
+}
+
+// The line above the designer's grid names the design as it is, with nothing of a line before
+// it: after entering from an exercise, after saving, after a kind change, after the repeat step
+// and after an open that failed.
+TEST_P(ScreenLeftovers, TheDesignersNameLineNamesTheDesignAsItIs) {
+  h.AddPattern("haus.mcp", House());
+  TForm1& f = h.Start();
+  OpenPattern(h, "haus.mcp");
+  h.Click(f.sh_Delete);  // the exercise cancelled: the done screen offers the designer
+  EnterTheDesigner(h);
+  const TGeometry& g = f.s.Geo;
+  const QRect strip(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop);
+  auto lineShows = [&](int x, const char* text) {
+    return TextShows(h, x, g.CounterTop, 14, QString::fromUtf8(text), strip);
+  };
+  EXPECT_TRUE(lineShows(g.TemplateLeft, "Muster: ")) << "entered";
+  DrawSomething(h);
+  h.dialogs.saveAnswers.push_back(h.PatternFolder() + QStringLiteral("entwurf"));
+  h.Click(f.sh_ESave);
+  EXPECT_TRUE(lineShows(g.TemplateLeft, "Muster: entwurf.mcp")) << "saved";
+  h.Click(f.KindFrame(ekContinue));
+  EXPECT_TRUE(lineShows(g.TemplateLeft + 70, "Vorlage: entwurf.mcp")) << "continue kind";
+  h.Click(f.sh_ESave);
+  ASSERT_EQ(f.s.AppMode, msDesignRepeat);
+  h.Click(f.sh_EEsc);
+  EXPECT_TRUE(lineShows(g.TemplateLeft + 70, "Vorlage: entwurf.mcp")) << "after the repeat step";
+  h.dialogs.answers.push_back(MsgButton::No);
+  h.dialogs.openAnswers.push_back(h.PatternFolder() + QStringLiteral("fehlt.mcp"));
+  h.Click(f.sh_EOpen);
+  EXPECT_TRUE(lineShows(g.TemplateLeft + 70, "Vorlage: ")) << "after a failed open";
+}
+
+// The designer's grid lines are the grid's dotted grey on every road: no pen of an earlier
+// drawing (the paint box's red cross) outlines its cells.
+TEST_P(ScreenLeftovers, TheDesignersGridLinesStayGrey) {
+  h.AddPattern("haus.mcp", House());
+  TForm1& f = h.Start();
+  EnterTheDesigner(h);
+  auto gridLineColours = [&] {
+    const TGeometry& g = f.s.Geo;
+    std::set<TColor> colours;
+    for (int r = 0; r < g.RowCount; ++r)
+      for (int x = g.TemplateLeft; x < g.TemplateLeft + g.ColCount * g.CellW; ++x)
+        colours.insert(h.WindowPixel(x, g.GridTop + r * g.CellH));
+    return colours;
+  };
+  const TColor grey = MakeColor(192, 192, 192);
+  const TColor crossRed = MakeColor(255, 0, 0);
+  h.dialogs.openAnswers.push_back(h.PatternFolder() + QStringLiteral("haus.mcp"));
+  h.Click(f.sh_EOpen);
+  ASSERT_EQ(f.s.PatternName, QStringLiteral("haus.mcp"));
+  std::set<TColor> lines = gridLineColours();
+  EXPECT_TRUE(lines.count(grey)) << "after Open";
+  EXPECT_FALSE(lines.count(crossRed)) << "after Open";
+  h.Click(f.KindFrame(ekContinue));
+  h.Click(f.sh_ESave);
+  ASSERT_EQ(f.s.AppMode, msDesignRepeat);
+  h.Click(f.sh_EEsc);
+  lines = gridLineColours();
+  EXPECT_TRUE(lines.count(grey)) << "after the repeat step";
+  EXPECT_FALSE(lines.count(crossRed)) << "after the repeat step";
+}
+
+// The colour the teacher draws with stays through a visit to the repeat step.
+TEST_P(ScreenLeftovers, ThePaintColourStaysThroughTheRepeatStep) {
+  TForm1& f = h.Start();
+  EnterTheDesigner(h);
+  h.Click(f.KindFrame(ekContinue));
+  DrawSomething(h);
+  const TColor green = MakeColor(0, 170, 63);
+  f.s.PaintColor = green;
+  h.Click(f.sh_ESave);
+  h.Click(f.sh_EEsc);
+  ASSERT_EQ(f.s.AppMode, msDesign);
+  EXPECT_EQ(f.s.PaintColor, green);
+  EXPECT_EQ(CurrentColorBoxOnWindow(h), green);
+}
+
+// Counters belong to a painting: the empty grid after the designer and a new exercise from the
+// list show none of the painting before, and no sheet of it is offered for printing.
+TEST_P(ScreenLeftovers, TheCountersOfAPaintingThatIsGoneAreNotShown) {
+  const TPatternRecord small =
+      PatternFromArt({"rr.", ".b.", "..b"}, ekCopy, {{'r', kRed}, {'b', kBlue}});
+  h.AddPattern("klein.mcp", small);
+  h.AddPattern("haus.mcp", House());
+  TForm1& f = h.Start();
+  auto finish = [&] {
+    OpenPattern(h, "klein.mcp");
+    f.s.PaintColor = kBlue;
+    h.ClickPaintCell(0, 0);  // an error
+    for (const auto& [c, r, colour] :
+         {std::tuple{0, 0, kRed}, {1, 0, kRed}, {1, 1, kBlue}, {2, 2, kBlue}}) {
+      f.s.PaintColor = colour;
+      h.ClickPaintCell(c, r);
+    }
+    ASSERT_EQ(f.s.AppMode, msDone);
+    ASSERT_TRUE(CounterShows(h, Counter::Right, 4));
+    ASSERT_TRUE(f.sh_Printer.Visible());
+  };
+  finish();
+  EnterTheDesigner(h);
+  h.Click(f.sh_EEsc);
+  ASSERT_EQ(f.s.AppMode, msDone);
+  EXPECT_TRUE(CounterShows(h, Counter::Right, 0)) << "after the designer";
+  EXPECT_TRUE(CounterShows(h, Counter::Errors, 0)) << "after the designer";
+  EXPECT_FALSE(f.sh_Printer.Visible());
+
+  OpenPattern(h, "haus.mcp");
+  EXPECT_TRUE(CounterShows(h, Counter::Right, 0)) << "a new exercise";
+  EXPECT_TRUE(CounterShows(h, Counter::Errors, 0)) << "a new exercise";
+  EXPECT_TRUE(CounterShows(h, Counter::Time, 0)) << "a new exercise";
 }
 
 }  // namespace
