@@ -127,7 +127,9 @@ def ask_to_close(session, proc):
         message = xevent.ClientMessage(window=window, client_type=protocols, data=(
             32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask, propagate=False)
-        x.flush()
+        # A round trip: the server has handled the request before the connection closes (a
+        # request merely flushed may be dropped with a connection that ends at once).
+        x.sync()
     finally:
         x.close()
 
