@@ -14,6 +14,8 @@ namespace {
 
 // The most voices sounding at once while the tune plays and dies away.
 int MostVoices(const std::string& tune) {
+  // The small font has no instrument for the channels a tune leaves alone; that is no news.
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setint(settings, "synth.polyphony", 256);
   fluid_settings_setstr(settings, "player.timing-source", "sample");
