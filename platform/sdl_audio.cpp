@@ -38,8 +38,9 @@ bool IsMidiFile(const std::vector<uint8_t>& bytes) {
 // One MIDI piece on a synthesizer of its own, played once from its start.
 class Piece {
  public:
-  Piece(const SynthLibrary& synth, const std::vector<uint8_t>& midi, const std::string& sound_font)
-      : lib_(synth) {
+  Piece(const SynthLibrary& library, const std::vector<uint8_t>& midi,
+        const std::string& sound_font)
+      : lib_(library) {
     settings_ = lib_.NewSettings();
     if (!settings_) return;
     lib_.SetNum(settings_, "synth.sample-rate", kSampleRate);
@@ -72,8 +73,8 @@ class Piece {
 
   // Whether it is still sounding: the player has not finished, or notes are dying away.
   bool Playing() const {
-    return playing_ && (lib_.PlayerStatus(player_) != FLUID_PLAYER_DONE ||
-                        lib_.ActiveVoices(synth_) > 0);
+    return playing_ &&
+           (lib_.PlayerStatus(player_) != FLUID_PLAYER_DONE || lib_.ActiveVoices(synth_) > 0);
   }
 
   // Writes the next `frames` stereo frames, interleaved.
@@ -188,7 +189,8 @@ class Mixer {
     }
     lib_.FreeWAV(data);
     std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+    if (!samples.empty())
+      std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
     return samples;
   }
 

@@ -241,14 +241,15 @@ TEST_F(SdlAudioTest, TheProgramsSoundsAreHeardInTurn) {
 TEST_F(SdlAudioTest, AUsersOwnPieceIsHeardWithTheWholeSoundFont) {
   const std::string piece = output() + ".own.mid";
   const std::vector<uint8_t> track = {
-      0x00, 0xC0, 0,           // piano
-      0x00, 0x90, 60, 100,     // middle C
-      0x00, 0x99, 36, 100,     // bass drum
-      0x87, 0x40, 0x80, 60, 0,  // a second later (960 ticks at 120 beats a minute): released
-      0x00, 0x89, 36, 0,       //
-      0x00, 0xFF, 0x2F, 0x00};  // end of track
-  std::vector<uint8_t> midi = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                               'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())};
+      0x00, 0xC0, 0,             // piano
+      0x00, 0x90, 60,   100,     // middle C
+      0x00, 0x99, 36,   100,     // bass drum
+      0x87, 0x40, 0x80, 60,  0,  // a second later (960 ticks at 120 beats a minute): released
+      0x00, 0x89, 36,   0,       // and the drum
+      0x00, 0xFF, 0x2F, 0x00};   // end of track
+  // One track of 480 ticks a beat, then the track's header and its events.
+  std::vector<uint8_t> midi = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0};
+  midi.insert(midi.end(), {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())});
   midi.insert(midi.end(), track.begin(), track.end());
   std::ofstream(piece, std::ios::binary)
       .write(reinterpret_cast<const char*>(midi.data()), static_cast<std::streamsize>(midi.size()));
