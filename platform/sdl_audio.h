@@ -25,9 +25,10 @@ class SdlAudio : public Audio {
   static constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
   // How many voices the synthesizer sounds at once; a note takes one or two (a stereo sample).
-  // Our tunes need at most 14 at a time; the rest leave room for a user's own General-MIDI piece.
-  // Each voice costs memory whether it sounds or not; beyond them the oldest notes are cut off.
-  static constexpr int kVoices = 32;
+  // Our tunes need at most 14 at a time; 24, the least that General MIDI asks of a synthesizer,
+  // leave room for a user's own piece. Each voice costs memory whether it sounds or not (about
+  // 20 kB); beyond them the oldest notes are cut off.
+  static constexpr int kVoices = 24;
 
   // When the audio thread starts: at once, or when Start is called. Until then the calls are
   // kept; the program starts the thread once its window shows the first picture, so that the
