@@ -1,14 +1,15 @@
 #pragma once
-// Audio over SDL2_mixer: one music stream for MIDI pieces and one channel for the wave sound.
-// MIDI is rendered by FluidSynth with a General-MIDI sound font, or with a small font cut to the
-// instruments of the program's own tunes when a piece needs no other (it loads several times
-// faster and takes a fraction of the memory). Every failure (no audio device,
-// a missing or unreadable file, a missing sound font) leaves the object silent: nothing plays,
-// nothing is reported. SDL_mixer's mixer is process-wide, so a program has one SdlAudio.
+// Audio through SDL2's audio device: one music stream for MIDI pieces and one wave sound, mixed
+// here. MIDI is rendered by FluidSynth with a General-MIDI sound font, or with a small font cut to
+// the instruments of the program's own tunes when a piece needs no other (it loads several times
+// faster and takes a fraction of the memory). Every failure (no audio device, a missing or
+// unreadable file, a missing sound font) leaves the object silent: nothing plays, nothing is
+// reported. SDL's audio subsystem is process-wide, so a program has one SdlAudio.
 //
 // The calls return at once: they are queued for an audio thread of the object's own, which
-// loads SDL2_mixer, opens the device and then carries them out in order. Loading a piece builds
-// a synthesizer and reads the sound font, which takes far longer than a frame of the window.
+// loads FluidSynth and SDL2, opens the device and then carries them out in order. Loading a piece
+// builds a synthesizer and reads the sound font, which takes far longer than a frame of the
+// window.
 #include <QString>
 #include <condition_variable>
 #include <deque>
@@ -22,6 +23,12 @@ class SdlAudio : public Audio {
  public:
   // The sound font that Debian's timgm6mb-soundfont package installs.
   static constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+  // How many voices the synthesizer sounds at once; a note takes one or two (a stereo sample).
+  // Our tunes need at most 14 at a time; 24, the least that General MIDI asks of a synthesizer,
+  // leave room for a user's own piece. Each voice costs memory whether it sounds or not (about
+  // 20 kB); beyond them the oldest notes are cut off.
+  static constexpr int kVoices = 24;
 
   // When the audio thread starts: at once, or when Start is called. Until then the calls are
   // kept; the program starts the thread once its window shows the first picture, so that the

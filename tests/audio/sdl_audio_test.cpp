@@ -236,6 +236,37 @@ TEST_F(SdlAudioTest, TheProgramsSoundsAreHeardInTurn) {
   }
 }
 
+// A user's own piece in place of ours, on instruments the small font lacks (the piano, and a drum
+// on the drum channel), is played with the whole font.
+TEST_F(SdlAudioTest, AUsersOwnPieceIsHeardWithTheWholeSoundFont) {
+  const std::string piece = output() + ".own.mid";
+  const std::vector<uint8_t> track = {
+      0x00, 0xC0, 0,             // piano
+      0x00, 0x90, 60,   100,     // middle C
+      0x00, 0x99, 36,   100,     // bass drum
+      0x87, 0x40, 0x80, 60,  0,  // a second later (960 ticks at 120 beats a minute): released
+      0x00, 0x89, 36,   0,       // and the drum
+      0x00, 0xFF, 0x2F, 0x00};   // end of track
+  // One track of 480 ticks a beat, then the track's header and its events.
+  std::vector<uint8_t> midi = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0};
+  midi.insert(midi.end(), {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())});
+  midi.insert(midi.end(), track.begin(), track.end());
+  std::ofstream(piece, std::ios::binary)
+      .write(reinterpret_cast<const char*>(midi.data()), static_cast<std::streamsize>(midi.size()));
+  size_t start;
+  {
+    SdlAudio audio(QString::fromUtf8(SdlAudio::kDefaultSoundFont), Built("tunes.sf2"));
+    audio.PlayMusic(QString::fromStdString(piece));
+    audio.WaitUntilDone();
+    start = SamplesWritten();
+    WaitUntilWritten(start + SamplesIn(0.5));
+  }
+  std::filesystem::remove(piece);
+  const std::vector<int16_t> out = Recorded();
+  ASSERT_GE(out.size(), start + SamplesIn(0.5));
+  EXPECT_GT(Rms(out, start, start + SamplesIn(0.5)), kAudibleRms);
+}
+
 // Recorded from the first sample that sounds: a piece starts at a buffer of its own.
 std::vector<int16_t> FromFirstSound(const std::vector<int16_t>& samples, size_t length) {
   const auto first = std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; });

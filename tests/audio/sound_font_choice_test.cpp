@@ -73,11 +73,11 @@ TEST(MidiInstruments, OfOurTunes) {
             (std::set<Instrument>{{0, 56}, {0, 57}, {0, 61}}));
 }
 
-// Our tunes' instruments, and the piano and the standard drum kit that FluidSynth gives every
-// channel a tune leaves alone; every other piece is played with the whole font.
-TEST(SmallSoundFont, HoldsOurTunesInstrumentsAndTheDefaults) {
+// Our tunes' instruments and no others, not even the piano and the drum kit that FluidSynth gives
+// every channel at first; every other piece is played with the whole font.
+TEST(SmallSoundFont, HoldsOurTunesInstrumentsOnly) {
   EXPECT_EQ(SoundFontPresets(ReadBytes(BuiltSound("tunes.sf2"))),
-            (std::set<Instrument>{{0, 0}, {0, 12}, {0, 32}, {0, 56}, {0, 57}, {0, 61}, {128, 0}}));
+            (std::set<Instrument>{{0, 12}, {0, 32}, {0, 56}, {0, 57}, {0, 61}}));
   EXPECT_EQ(SoundFontPresets(ReadBytes(SdlAudio::kDefaultSoundFont)).size(), 136u);
 }
 

@@ -34,7 +34,7 @@ BOX_FACE = driver.BOX_FACE
 DEFAULT_FRAME = (248, 146, 38)
 MASCOT_FUR = (255, 180, 66)
 # What the program needs at run time besides the libraries dpkg-shlibdeps finds.
-RUNTIME_PACKAGES = ("libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "timgm6mb-soundfont",
+RUNTIME_PACKAGES = ("libsdl2-2.0-0", "libfluidsynth3", "timgm6mb-soundfont",
                     "fonts-liberation", "qt6-translations-l10n", "qt6-qpa-plugins")
 
 
@@ -164,8 +164,10 @@ def press_default_button(session, box, what):
 
 def step_package_contents(deb):
     fields = run("dpkg-deb", "--field", deb, "Depends").stdout
-    for needed in RUNTIME_PACKAGES + ("libqt6widgets6", "libsdl2-mixer-2.0-0", "libc6"):
+    for needed in RUNTIME_PACKAGES + ("libqt6widgets6", "libc6"):
         check(needed in fields, f"the package does not depend on {needed}: {fields}")
+    # The synthesizer is driven directly: none of SDL2_mixer's decoders is needed.
+    check("libsdl2-mixer" not in fields, f"the package still depends on SDL2_mixer: {fields}")
     files = run("dpkg-deb", "--contents", deb).stdout
     for path in ("./usr/lib/zimbalu/zimbalu", "./usr/lib/zimbalu/Bilder/back2.bmp",
                  "./usr/lib/zimbalu/Bilder/tunes.sf2", "./usr/share/doc/zimbalu/copyright",

@@ -1,7 +1,8 @@
-// Cuts a General-MIDI sound font down to the instruments that the given MIDI files sound, plus
-// the piano and the standard drum kit, and writes the result. FluidSynth gives every channel
-// that a piece leaves alone one of those two and warns when the font lacks them. The audio layer
-// plays any piece that needs another instrument with the whole font.
+// Cuts a General-MIDI sound font down to the instruments that the given MIDI files sound, and
+// writes the result. The piano and the drum kit that FluidSynth gives every channel at first are
+// left out unless a piece plays them: their samples would take more than half of the font, and a
+// channel without an instrument is silent, which the channels a piece leaves alone are anyway.
+// The audio layer plays any piece that needs another instrument with the whole font.
 //   make_soundfont <source.sf2> <output.sf2> <piece.mid>...
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_soundfont <source.sf2> <output.sf2> <piece.mid>...\n");
     return 2;
   }
-  std::set<Instrument> keep = {{0, 0}, {128, 0}};
+  std::set<Instrument> keep;
   for (int i = 3; i < argc; ++i) {
     const auto sounding = MidiInstruments(ReadFile(argv[i]));
     if (!sounding) {
