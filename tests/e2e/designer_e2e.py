@@ -87,11 +87,16 @@ def dialog_window(session, proc, timeout=30):
 
 
 def answer_file_dialog(session, proc, name):
-    """Types a file name into the real file dialog and confirms it with Return."""
-    wid, x, y, width, height = dialog_window(session, proc)
-    # Keys go to the window under the pointer where no window manager gives the focus.
-    session.move(x + width // 2, y + height // 2)
-    time.sleep(0.5)
+    """Types a file name into the real file dialog and confirms it with Return. The program
+    gives the dialog the keyboard focus a moment after showing it; keys typed before that would
+    go to the main window, so the typing waits for it."""
+    wid = dialog_window(session, proc)[0]
+    deadline = time.monotonic() + 30
+    while session.focus() != wid:
+        if time.monotonic() > deadline:
+            raise Failure(f"the file dialog did not get the keyboard focus ({session.focus()} "
+                          f"has it)")
+        time.sleep(0.1)
     xdotool(session, "type", "--delay", "40", name)
     xdotool(session, "key", "Return")
     deadline = time.monotonic() + 30

@@ -432,6 +432,11 @@ class Session:
         self.move(x, y)
         subprocess.run([_tool("xdotool"), "click", str(button)], env=self.env(), check=True)
 
+    def focus(self):
+        """The window that has the keyboard focus."""
+        return subprocess.run([_tool("xdotool"), "getwindowfocus", "-f"], env=self.env(),
+                              capture_output=True, text=True).stdout.strip()
+
     def key(self, name):
         """Presses and releases a key, which goes to the window under the pointer."""
         subprocess.run([_tool("xdotool"), "key", name], env=self.env(), check=True)
