@@ -453,7 +453,7 @@ class Session:
             raise Failure("screenshot failed: " + shot.stderr.decode(errors="replace"))
         return parse_ppm(shot.stdout)
 
-    def settled_screenshot(self, timeout=10.0):
+    def settled_screenshot(self, timeout=30.0):
         """A screenshot once the screen has stopped changing: two in a row that are the same.
         A screen that is still being drawn would otherwise be taken as the reference."""
         deadline = time.monotonic() + timeout
@@ -461,11 +461,16 @@ class Session:
         while True:
             time.sleep(0.3)
             again = self.screenshot()
-            if again.data == shot.data or time.monotonic() > deadline:
+            if again.data == shot.data:
                 return again
+            if time.monotonic() > deadline:
+                self.last_shot = again
+                raise Failure(f"the screen did not stop changing within {timeout:.0f} s")
             shot = again
 
     def save_screenshot_png(self, path):
+        """The screen as a PNG file, once it has stopped changing."""
+        self.settled_screenshot()
         subprocess.run([_tool("import"), "-display", self.display, "-window", "root",
                         "-depth", "8", "+set", "date:create", "+set", "date:modify",
                         "-define", "png:exclude-chunks=date,time", path], check=True)

@@ -14,7 +14,6 @@ import argparse
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import driver  # noqa: E402
@@ -116,7 +115,6 @@ def render_designer(s, out, size):
     s.park_pointer()
     s.expect("the repeat screen", lambda shot: [] if s.non_tile_count(
         shot, 376, L.H - 130, 289, 25) > 1000 else ["no repeat bar"])
-    time.sleep(0.5)
     s.save_screenshot_png(os.path.join(out, f"repeat-{size}.png"))
 
 
