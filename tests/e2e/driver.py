@@ -468,9 +468,10 @@ class Session:
                 raise Failure(f"the screen did not stop changing within {timeout:.0f} s")
             shot = again
 
-    def save_screenshot_png(self, path):
-        """The screen as a PNG file, once it has stopped changing."""
-        self.settled_screenshot()
+    def save_screenshot_png(self, path, settled=True):
+        """The screen as a PNG file; with settled, once it has stopped changing."""
+        if settled:
+            self.settled_screenshot()
         subprocess.run([_tool("import"), "-display", self.display, "-window", "root",
                         "-depth", "8", "+set", "date:create", "+set", "date:modify",
                         "-define", "png:exclude-chunks=date,time", path], check=True)

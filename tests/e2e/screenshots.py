@@ -73,8 +73,9 @@ def render(program, build_dir, width, height, out):
         s.save_screenshot_png(os.path.join(out, f"start-{size}.png"))
         # On wide screens the grids can reach below the status band; only what lies above it
         # is waited for. The painting screen is kept half done: all colours but the last one.
+        # Its seconds counter runs, so that screen never stops changing.
         finish_exercise(s, PATTERN, L.status_top - 5, halfway=lambda: s.save_screenshot_png(
-            os.path.join(out, f"painting-{size}.png")))
+            os.path.join(out, f"painting-{size}.png"), settled=False))
         s.save_screenshot_png(os.path.join(out, f"done-{size}.png"))
         render_designer(s, out, size)
 
