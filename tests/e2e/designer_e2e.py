@@ -76,22 +76,24 @@ def design_screen(session):
 
 
 def dialog_window(session, proc, timeout=30):
-    """Waits for a second, smaller top-level window of the program: a standard dialog."""
+    """Waits for a second, smaller top-level window of the program that has the keyboard focus:
+    a standard dialog, ready for typing. The program gives a dialog the focus a moment after
+    showing it, and keys typed before that would go to the main window; a hint window never
+    gets the focus."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        focus = session.focus()
         for window in session.windows(proc):
-            if window[3:] != (W, H):
+            if window[3:] != (W, H) and window[0] == focus:
                 return window
         time.sleep(0.2)
-    raise Failure("no dialog appeared")
+    raise Failure(f"no dialog with the keyboard focus appeared (windows: {session.windows(proc)},"
+                  f" focus: {session.focus()})")
 
 
 def answer_file_dialog(session, proc, name):
     """Types a file name into the real file dialog and confirms it with Return."""
-    wid, x, y, width, height = dialog_window(session, proc)
-    # Keys go to the window under the pointer where no window manager gives the focus.
-    session.move(x + width // 2, y + height // 2)
-    time.sleep(0.5)
+    dialog_window(session, proc)
     xdotool(session, "type", "--delay", "40", name)
     xdotool(session, "key", "Return")
     deadline = time.monotonic() + 30

@@ -432,6 +432,11 @@ class Session:
         self.move(x, y)
         subprocess.run([_tool("xdotool"), "click", str(button)], env=self.env(), check=True)
 
+    def focus(self):
+        """The window that has the keyboard focus."""
+        return subprocess.run([_tool("xdotool"), "getwindowfocus", "-f"], env=self.env(),
+                              capture_output=True, text=True).stdout.strip()
+
     def key(self, name):
         """Presses and releases a key, which goes to the window under the pointer."""
         subprocess.run([_tool("xdotool"), "key", name], env=self.env(), check=True)
@@ -448,7 +453,7 @@ class Session:
             raise Failure("screenshot failed: " + shot.stderr.decode(errors="replace"))
         return parse_ppm(shot.stdout)
 
-    def settled_screenshot(self, timeout=10.0):
+    def settled_screenshot(self, timeout=30.0):
         """A screenshot once the screen has stopped changing: two in a row that are the same.
         A screen that is still being drawn would otherwise be taken as the reference."""
         deadline = time.monotonic() + timeout
@@ -456,11 +461,17 @@ class Session:
         while True:
             time.sleep(0.3)
             again = self.screenshot()
-            if again.data == shot.data or time.monotonic() > deadline:
+            if again.data == shot.data:
                 return again
+            if time.monotonic() > deadline:
+                self.last_shot = again
+                raise Failure(f"the screen did not stop changing within {timeout:.0f} s")
             shot = again
 
-    def save_screenshot_png(self, path):
+    def save_screenshot_png(self, path, settled=True):
+        """The screen as a PNG file; with settled, once it has stopped changing."""
+        if settled:
+            self.settled_screenshot()
         subprocess.run([_tool("import"), "-display", self.display, "-window", "root",
                         "-depth", "8", "+set", "date:create", "+set", "date:modify",
                         "-define", "png:exclude-chunks=date,time", path], check=True)

@@ -65,8 +65,10 @@ def test_smoke(session):
           f"no window covers the whole {L.W}x{L.H} screen: {windows}")
     points = background_points(L)
     check(len(points) > 1000, "too few background points")
-    before = session.expect("background of the start screen",
-                            lambda shot: session.background_problems(shot, points))
+    session.expect("background of the start screen",
+                   lambda shot: session.background_problems(shot, points))
+    # The whole screen is compared with this one later: it must be the finished one.
+    before = session.settled_screenshot()
 
     second = session.start()
     boxes = driver.wait_for_window(session, second, timeout=60)

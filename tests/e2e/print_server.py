@@ -109,19 +109,30 @@ Log {self.log}
         self.cupsd = subprocess.Popen([_tool("cupsd"), "-f", "-c", conf, "-s", files_conf],
                                       stdin=subprocess.DEVNULL, stdout=self.server_log,
                                       stderr=subprocess.STDOUT, start_new_session=True)
-        deadline = time.monotonic() + 30
-        while self._run("lpstat", "-r", check=False).returncode != 0:
-            if self.cupsd.poll() is not None:
-                raise PrintServerError(f"cupsd ended with exit code {self.cupsd.returncode}:\n"
-                                       + self.logs())
-            if time.monotonic() > deadline:
-                raise PrintServerError("cupsd did not start within 30 s:\n" + self.logs())
-            time.sleep(0.1)
+        self._wait_until_answering(timeout=60)
         # At 1200 dpi an A4 page is about 9,900 printer pixels wide: the size of printers
         # where the sheet at the scale of page width div screen width runs off the page.
         self._run("lpadmin", "-p", self.name, "-E", "-v", f"cups-pdf:/{self.name}", "-P", PPD)
         self._run("lpadmin", "-p", self.name, "-o", "Resolution=1200dpi")
         self._run("lpadmin", "-d", self.name)
+
+    def _wait_until_answering(self, timeout):
+        """Waits until the server answers a request, which it does only once it has loaded its
+        configuration and listens on its socket. Before that a client cannot connect at all.
+        (`lpstat -r` is no test of that: it ends with 0 whether or not it reached a server, and
+        so does `lpstat -d`; the list of jobs, `lpstat -o`, ends with 1 when it gets no answer.)"""
+        deadline = time.monotonic() + timeout
+        while True:
+            asked = self._run("lpstat", "-o", check=False)
+            if asked.returncode == 0:
+                return
+            if self.cupsd.poll() is not None:
+                raise PrintServerError(f"cupsd ended with exit code {self.cupsd.returncode}:\n"
+                                       + self.logs())
+            if time.monotonic() > deadline:
+                raise PrintServerError(f"cupsd did not answer within {timeout} s (lpstat -o: "
+                                       f"{asked.stderr.strip()}):\n" + self.logs())
+            time.sleep(0.1)
 
     def close(self):
         if self.cupsd and self.cupsd.poll() is None:

@@ -14,7 +14,6 @@ import argparse
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import driver  # noqa: E402
@@ -74,8 +73,9 @@ def render(program, build_dir, width, height, out):
         s.save_screenshot_png(os.path.join(out, f"start-{size}.png"))
         # On wide screens the grids can reach below the status band; only what lies above it
         # is waited for. The painting screen is kept half done: all colours but the last one.
+        # Its seconds counter runs, so that screen never stops changing.
         finish_exercise(s, PATTERN, L.status_top - 5, halfway=lambda: s.save_screenshot_png(
-            os.path.join(out, f"painting-{size}.png")))
+            os.path.join(out, f"painting-{size}.png"), settled=False))
         s.save_screenshot_png(os.path.join(out, f"done-{size}.png"))
         render_designer(s, out, size)
 
@@ -116,7 +116,6 @@ def render_designer(s, out, size):
     s.park_pointer()
     s.expect("the repeat screen", lambda shot: [] if s.non_tile_count(
         shot, 376, L.H - 130, 289, 25) > 1000 else ["no repeat bar"])
-    time.sleep(0.5)
     s.save_screenshot_png(os.path.join(out, f"repeat-{size}.png"))
 
 

@@ -209,8 +209,9 @@ def step_start_and_create_the_users_folder(session, user):
     press_default_button(session, box, "the pattern folder question")
     driver.wait_for_window(session, proc)
     session.park_pointer()
-    start = session.expect("start screen", driver.start_screen_ready(session), timeout=60)
-    session.end_button = start.crop(*end_button(session))
+    session.expect("start screen", driver.start_screen_ready(session), timeout=60)
+    # The end button is compared with this picture of it later: the finished one.
+    session.end_button = session.settled_screenshot().crop(*end_button(session))
 
     check(os.path.isdir(patterns), f"{patterns} was not created")
     starters = sorted(os.listdir(os.path.join(INSTALLED, "Reihen")))
