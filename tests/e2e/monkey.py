@@ -320,10 +320,22 @@ class Monkey:
             self.send(["key", key], f"key {key}")
 
     def press_on(self, box, key):
+        """A key on a dialog once it has the keyboard focus (keys sent before would reach the
+        main window), then a wait until the dialog has gone, so that the next box looked for is
+        not the same one."""
+        def shown():
+            return self.proc.poll() is None and any(
+                w[0] == box[0] for w in self.windows.top_windows(self.proc.pid))
+        deadline = time.monotonic() + 10
         try:
-            self.send(["windowfocus", box[0], "key", key], f"{key} to end")
+            while shown() and self.s.focus() != str(box[0]) and time.monotonic() < deadline:
+                self.send(["windowfocus", box[0]], "focus to end")
+                time.sleep(0.2)
+            self.send(["key", key], f"{key} to end")
         except subprocess.CalledProcessError:
-            pass  # the box closed meanwhile
+            return  # the box closed meanwhile
+        while shown() and time.monotonic() < deadline:
+            time.sleep(0.1)
 
     def wait_for_message_box(self, timeout):
         """The program's message box, once one is shown; None after `timeout` or when the
