@@ -403,26 +403,34 @@ class Monkey:
     def finish(self):
         """Closes the window as the window system would and answers what the program asks: the
         designer's question about an unsaved design with No, the end question with Yes. The
-        first box after a close request may be either; a second box right after it is the end
-        question. The program must then end cleanly."""
-        deadline = time.monotonic() + 60
-        end_question_next = False
+        first box after a close request may be either; a box that follows a No is the end
+        question, and a No that no box follows was said to the end question, which then gets
+        Yes next time. A file dialog (a Yes that reached the designer's question) is closed and
+        the guess starts again. The program must then end cleanly."""
+        deadline = time.monotonic() + 90
+        end_question_first = False
         while self.check_running():
             if time.monotonic() > deadline:
-                raise Failure("the program did not end within 60 s of closing its window")
+                raise Failure("the program did not end within 90 s of closing its window")
             for box in self.dialogs():
-                if box[5] != BOX_TITLE:  # a file or colour dialog left open
+                if box[5] != BOX_TITLE:  # a file or colour dialog
                     self.press_on(box, "Escape")
+                    end_question_first = False
             self.windows.ask_to_close(self.main_window)
-            box = self.wait_for_message_box(5)
+            box = self.wait_for_message_box(10)
             if box is None:
                 continue
-            self.press_on(box, "Return" if end_question_next else "alt+n")
-            after = self.wait_for_message_box(2)
-            if after is not None:
-                self.press_on(after, "Return")
-            elif not end_question_next:
-                end_question_next = True  # that No kept the program: the box was the end question
+            if end_question_first:
+                self.press_on(box, "Return")
+            else:
+                self.press_on(box, "alt+n")
+                # The end question follows at once on an idle machine, within seconds on a
+                # loaded one.
+                after = self.wait_for_message_box(10)
+                if after is not None:
+                    self.press_on(after, "Return")
+                else:
+                    end_question_first = True
             try:
                 self.proc.wait(5)
             except subprocess.TimeoutExpired:
