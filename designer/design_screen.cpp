@@ -78,6 +78,11 @@ void ShowDesignColumn(TForm1& f) {
   WriteText(f, g.PaintBoxLeft, B - 440, QStringLiteral("Entwirf mit der Maus ein Muster."));
 }
 
+void ShowDesignName(TForm1& f) {
+  DrawPatternTemplate(f);
+  f.CopyToWindow(NameLineRect(f.s.Geo));
+}
+
 void DesignKindChanged(TForm1& f) {
   AppState& s = f.s;
   QString& name = f.SaveDialog1.fileName;
@@ -93,6 +98,5 @@ void DesignKindChanged(TForm1& f) {
   const TGeometry& g = s.Geo;
   f.CopyToWindow(QRect(g.W / 2, 0, g.W / 2, g.H - 100));
   // The name line follows the kind: a continue design is named as a template.
-  DrawPatternTemplate(f);
-  f.CopyToWindow(QRect(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop));
+  ShowDesignName(f);
 }

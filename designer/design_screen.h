@@ -13,3 +13,5 @@ void ShowDesignColumn(TForm1& f);
 // A kind frame was clicked in the designer: the remembered file name loses its extension, so
 // the next write gives it the new kind's, and the column shows the new highlight.
 void DesignKindChanged(TForm1& f);
+// Writes the name line above the design's grid anew and brings it to the window.
+void ShowDesignName(TForm1& f);

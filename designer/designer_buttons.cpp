@@ -75,10 +75,7 @@ void Save(TForm1& f) {
   if (!f.dialogs.SaveFile(f.SaveDialog1)) return;
   WriteDesign(f, f.SaveDialog1.fileName, true);
   // The name line names the file the design now is.
-  if (!s.UnsavedChanges && s.AppMode == msDesign) {
-    DrawPatternTemplate(f);
-    f.CopyToWindow(QRect(0, 0, s.Geo.W / 2, s.Geo.H - 140));
-  }
+  if (!s.UnsavedChanges && s.AppMode == msDesign) ShowDesignName(f);
 }
 
 // Changes that a write would store. An empty design has nothing to store: it cannot be saved,

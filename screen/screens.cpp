@@ -303,7 +303,7 @@ void DrawPatternTemplate(TForm1& f) {
                            : c.ElidedText(f.s.PatternName, right - x - labelWidth);
   // In the designer nothing but the line stands above the grid: the line of a name before (a
   // longer one, or another label) goes before the new one is written.
-  if (designer) f.EraseFromBackground(QRect(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop));
+  if (designer) f.EraseFromBackground(NameLineRect(g));
   WriteText(f, x, g.CounterTop, label + name);
   const bool templateInsidePaintGrid =
       f.s.ExerciseKind == ekContinue && f.s.AppMode != msChoose && f.s.AppMode != msDesign;
@@ -317,6 +317,10 @@ void DrawPatternTemplate(TForm1& f) {
       const int x = g.TemplateLeft + col * g.CellW, y = g.GridTop + r * g.CellH;
       c.Rectangle(x, y, x + g.CellW, y + g.CellH);
     }
+}
+
+QRect NameLineRect(const TGeometry& g) {
+  return QRect(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop);
 }
 
 void DrawKindPanel(TForm1& f) {

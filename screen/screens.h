@@ -1,7 +1,10 @@
 #pragma once
 // The composed screens: start, painting and done; the framed painting grid; the template
 // with its name line; and the two arrangements of the six kind icons.
+#include <QRect>
 #include <QString>
+
+#include "screen/geometry.h"
 
 class TForm1;
 
@@ -16,6 +19,8 @@ void DrawPaintArea(TForm1& f);
 // The frame and the empty painting grid at the current places, into the ScreenBuffer.
 void DrawPaintFrame(TForm1& f);
 void DrawPatternTemplate(TForm1& f);
+// The strip above the template that holds the name line, across the left half of the screen.
+QRect NameLineRect(const TGeometry& g);
 void DrawKindPanel(TForm1& f);
 void DrawKindBar(TForm1& f);
 
