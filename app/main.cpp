@@ -7,9 +7,9 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "app/main_form.h"
-#include "app/pattern_folder.h"
+#include "app/main_window.h"
 #include "app/start_preparation.h"
+#include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
 #include "platform/sdl_audio.h"
@@ -70,7 +70,8 @@ int main(int argc, char* argv[]) {
   dialogs.SetMascot(ReadBmp(env.programFolder + QStringLiteral("Bilder/zimbalu2.bmp")));
   env.dialogs = &dialogs;
 
-  TForm1 form(env);
+  const std::unique_ptr<TForm1> made = CreateMainForm(env);
+  TForm1& form = *made;
   if (form.EndRequested()) return 0;
   dialogs.SetParent(&form.Form);
   form.Form.onFirstPicture = [&audio] { audio.Start(); };

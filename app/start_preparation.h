@@ -7,7 +7,7 @@
 #include <future>
 #include <thread>
 
-#include "screen/icons.h"
+#include "form/pictures.h"
 
 class StartPreparation {
  public:

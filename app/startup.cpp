@@ -1,28 +1,15 @@
 #include "app/startup.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-#include "app/main_form.h"
-#include "app/pattern_folder.h"
-#include "app/sound.h"
-#include "exercise/solution.h"
-#include "screen/icons.h"
+#include "core/kinds.h"
+#include "core/solution.h"
+#include "form/main_form.h"
+#include "form/pictures.h"
+#include "form/sound.h"
+#include "pattern/pattern_folder.h"
 #include "screen/layout.h"
-
-namespace {
-
-// The designer's file types. Each entry's description names exactly the extension it filters.
-const char* const kOpenFilter =
-    "Alle Zimbalu-Dateien (*.mcp, msp, mwt, m18, m09, m27)|*.mcp; *.msp; *.mwt; *.m18;*.m09;*.m27;"
-    "|Muster kopieren (*.mcp)|*.mcp|Muster spiegeln (*.msp)|*.msp|Muster weitermalen (*.mwt)|*.mwt"
-    "|Muster auf den Kopf stellen (*.m18)|*.m18|Muster rechts drehen (*.m09)|*.m09"
-    "|Muster links drehen (*.m27)|*.m27|Alle Dateien (*.*)|*.*";
-const char* const kSaveFilter =
-    "Alle Dateien (*.*)|*.*|Muster kopieren (*.mcp)|*.mcp|Muster spiegeln (*.msp)|*.msp"
-    "|Muster weiter malen (*.mwt)|*.mwt|Muster auf den Kopf stellen (*.m18)|*.m18"
-    "|Muster rechts drehen (*.m09)|*.m09|Muster links drehen (*.m27)|*.m27";
-
-}  // namespace
 
 void FormCreate(TForm1& f) {
   AppState& s = f.s;
@@ -34,14 +21,16 @@ void FormCreate(TForm1& f) {
                       {MsgButton::Ok});
     f.RequestEnd();
   }
+  s.PatternFolder = PatternFolderFor(s.ProgramFolder, s.UserDataFolder, f.writable);
+  s.PicturesFolder = s.ProgramFolder + QStringLiteral("Bilder/");
   if (!SetUpLayout(f)) f.RequestEnd();
   f.FileListBox1.SetFolder(s.PatternFolder);
   ClearPattern(s.Pattern);
   ClearGrid(s.PaintGrid);
   f.SaveDialog1.initialDir = s.PatternFolder;
   f.OpenDialog1.initialDir = s.PatternFolder;
-  f.OpenDialog1.filter = QString::fromUtf8(kOpenFilter);
-  f.SaveDialog1.filter = QString::fromUtf8(kSaveFilter);
+  f.OpenDialog1.filter = QString::fromStdString(OpenFilter());
+  f.SaveDialog1.filter = QString::fromStdString(SaveFilter());
   f.SaveDialog1.defaultExt = QStringLiteral("mcp");
   PlayMusic(f, QStringLiteral("start.mid"));
   PlaceStartupShapes(f);
@@ -52,7 +41,8 @@ void FormCreate(TForm1& f) {
 }
 
 bool EnsurePatternFolder(TForm1& f, const QString& folder) {
-  if (QDir::setCurrent(folder)) return true;
+  // An existing folder becomes the program's current folder, where the chooser's names lie.
+  if (QFileInfo(folder).isDir() && QDir::setCurrent(folder)) return true;
   const MsgButton answer =
       f.dialogs.Message(MsgKind::Information,
                         QStringLiteral("Verzeichnis ") + folder + QStringLiteral("\r\r") +

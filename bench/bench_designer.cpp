@@ -2,7 +2,7 @@
 // and the copy of its cell to the window, as a stroke of the mouse repeats it on every move.
 #include <benchmark/benchmark.h>
 
-#include "app/main_buttons.h"
+#include "app/shape_handlers.h"
 #include "bench/bench_program.h"
 #include "exercise/painting.h"
 

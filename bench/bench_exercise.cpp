@@ -3,12 +3,12 @@
 // 2,000 files.
 #include <benchmark/benchmark.h>
 
-#include "app/main_buttons.h"
-#include "app/main_form.h"
+#include "app/shape_handlers.h"
 #include "bench/bench_program.h"
+#include "core/solution.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/painting.h"
-#include "exercise/solution.h"
+#include "form/main_form.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
 

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "bench/bench_application.h"
-#include "exercise/solution.h"
+#include "core/solution.h"
 #include "pattern/pattern_storage.h"
 #include "platform/fake_audio.h"
 #include "platform/scripted_dialogs.h"
@@ -53,7 +53,7 @@ class Program {
     env.audio = &audio_;
     env.makePrinter = [] { return std::unique_ptr<Printer>(); };
     env.quit = [] {};
-    form_ = std::make_unique<TForm1>(env);
+    form_ = CreateMainForm(env);
     form_->Form.setGeometry(0, 0, kWidth, kHeight);
     form_->Form.show();
     QCoreApplication::processEvents();

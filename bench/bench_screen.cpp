@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "bench/bench_application.h"
-#include "exercise/solution.h"
+#include "core/solution.h"
 #include "platform/fake_audio.h"
 #include "platform/scripted_dialogs.h"
 #include "screen/composition.h"
@@ -79,7 +79,7 @@ void BM_StartupToFirstFullCopy(benchmark::State& state) {
   Services services;
   const FormEnvironment env = Environment(folder, services, W, H);
   for (auto _ : state) {
-    auto form = std::make_unique<TForm1>(env);
+    auto form = CreateMainForm(env);
     FormPaint(*form);
     benchmark::DoNotOptimize(form->Form.Window().Image().constBits());
     state.PauseTiming();
@@ -111,7 +111,8 @@ void BM_ComposePaintingScreen(benchmark::State& state) {
   const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1));
   ProgramFolder folder;
   Services services;
-  TForm1 form(Environment(folder, services, W, H));
+  const std::unique_ptr<TForm1> made = CreateMainForm(Environment(folder, services, W, H));
+  TForm1& form = *made;
   form.s.Pattern = FullPattern();
   form.s.PatternName = QStringLiteral("Regenbogen");
   form.s.AppMode = msPainting;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "exercise/kind_captions.h"
-#include "exercise/solution.h"
-#include "pattern/pattern_record.h"
+#include "core/kinds.h"
+#include "core/pattern_record.h"
+#include "core/solution.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "designer/blank_template.h"
 
-#include "app/main_form.h"
 #include "exercise/exercise_steps.h"
+#include "form/main_form.h"
 #include "screen/screens.h"
 
 void DrawBlankTemplate(TForm1& f) {
@@ -23,10 +23,9 @@ void DrawBlankTemplate(TForm1& f) {
   f.sh_Vorlage.Show();
 }
 
-void sb_ColsChange(TForm1& f) {
+void ResizeDesign(TForm1& f, int position) {
   AppState& s = f.s;
   TGeometry& g = s.Geo;
-  const int position = f.sb_Cols.Position();
   // Another size is another pattern to store: a drawing cropped or widened is a change.
   if (s.AppMode == msDesign && position != g.ColCount && !IsPatternEmpty(f))
     s.UnsavedChanges = true;

@@ -6,6 +6,6 @@ class TForm1;
 // placed over it. The caller copies it to the window.
 void DrawBlankTemplate(TForm1& f);
 
-// The size scroll bar moved, by the user or by the program: the grid becomes square at the new
-// count and is drawn empty.
-void sb_ColsChange(TForm1& f);
+// The size scroll bar moved to `count`, by the user or by the program: the grid becomes square
+// at the new count and is drawn empty, the design's cells over it in the designer.
+void ResizeDesign(TForm1& f, int count);

@@ -1,9 +1,9 @@
 #include "designer/design_screen.h"
 
-#include "app/main_form.h"
+#include "core/solution.h"
 #include "designer/blank_template.h"
-#include "exercise/paint_box.h"
-#include "exercise/solution.h"
+#include "designer/paint_box.h"
+#include "form/main_form.h"
 #include "screen/composition.h"
 #include "screen/icons.h"
 #include "screen/screens.h"
@@ -17,7 +17,9 @@ void ShowDesignButtons(TForm1& f) {
     s->Hide();
   for (Shape* s : {&f.sh_ENeu, &f.sh_ESave, &f.sh_EOpen, &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig})
     s->Show();
-  for (int id : {6, 7, 8, 10, 11, 12}) DrawIcon(f, false, true, false, id);
+  for (Icon icon :
+       {Icon::New, Icon::Save, Icon::DesignOpen, Icon::Cancel, Icon::Done, Icon::DesignPrint})
+    DrawIcon(f, ToBuffer, icon);
   WriteSmallText(f, g.NewLeft + 15, g.CaptionTop, QStringLiteral("Neu"));
   WriteSmallText(f, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
   WriteSmallText(f, g.DesignOpenLeft + 5, g.CaptionTop, QString::fromUtf8("Öffnen"));
@@ -32,10 +34,7 @@ void EnterDesigner(TForm1& f) {
   AppState& s = f.s;
   KeepPatternToReturnTo(s);
   f.EraseAllFromBackground();
-  if (s.ExerciseKind == ekContinue) {
-    s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
-    s.Pattern.Columns = s.Geo.ColCount;
-  }
+  if (s.ExerciseKind == ekContinue) NarrowToMotif(s);
   ClearPattern(s.Pattern);
   s.PatternName.clear();
   s.AppMode = msDesign;
@@ -83,8 +82,11 @@ void ShowDesignName(TForm1& f) {
   f.CopyToWindow(NameLineRect(f.s.Geo));
 }
 
-void DesignKindChanged(TForm1& f) {
+void ChooseDesignKind(TForm1& f, TExerciseKind kind) {
   AppState& s = f.s;
+  if (s.ExerciseKind == kind) return;
+  s.ExerciseKind = kind;
+  s.Pattern.Kind = kind;
   QString& name = f.SaveDialog1.fileName;
   if (!name.isEmpty()) {
     const qsizetype nameStart = name.lastIndexOf(QLatin1Char('/')) + 1;

@@ -2,24 +2,22 @@
 
 #include <QDir>
 
-#include "app/main_form.h"
-#include "app/sound.h"
+#include "core/solution.h"
 #include "designer/blank_template.h"
 #include "designer/design_screen.h"
 #include "designer/repeat_screen.h"
 #include "exercise/exercise_steps.h"
-#include "exercise/solution.h"
-#include "pattern/chooser.h"
+#include "form/main_form.h"
+#include "form/sound.h"
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
 #include "pattern/pattern_storage.h"
+#include "platform/wait.h"
 #include "print/print_sheet.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
 
 namespace {
-
-enum DesignerTag { kNew = 1, kSave = 2, kOpen = 3, kPrint = 4, kCancel = 5, kDone = 6 };
 
 MsgButton AskToSave(TForm1& f) {
   return f.dialogs.Message(MsgKind::Warning,
@@ -56,28 +54,6 @@ void KeepDesignToReturnTo(AppState& s) {
   p.Rows = s.Geo.RowCount;
 }
 
-void Save(TForm1& f) {
-  AppState& s = f.s;
-  if (!DesignCanBeSaved(f)) return;
-  if (s.Pattern.Kind == ekContinue && s.AppMode == msDesign) {
-    s.ExerciseKind = ekContinue;
-    s.Pattern.Rows = s.Geo.RowCount;
-    s.Pattern.Columns = ContinueWidth(s.Geo.ColCount);
-    s.AppMode = msDesignRepeat;
-    f.sb_Cols.Hide();
-    WaitWithMessages(50);
-    ShowRepeatScreen(f);
-    f.CopyAllToWindow();
-    return;
-  }
-  if (s.Pattern.Kind == 0) s.Pattern.Kind = ekCopy;
-  f.SaveDialog1.filterIndex = s.Pattern.Kind + 1;
-  if (!f.dialogs.SaveFile(f.SaveDialog1)) return;
-  WriteDesign(f, f.SaveDialog1.fileName, true);
-  // The name line names the file the design now is.
-  if (!s.UnsavedChanges && s.AppMode == msDesign) ShowDesignName(f);
-}
-
 // Changes that a write would store. An empty design has nothing to store: it cannot be saved,
 // and leaving it loses nothing.
 bool HasUnsavedDesign(TForm1& f) {
@@ -100,7 +76,7 @@ bool MayGiveUpDesign(TForm1& f, AfterSaving after) {
     case MsgButton::Yes: {
       KeepDesignToReturnTo(s);
       const TAppMode mode = s.AppMode;
-      Save(f);
+      SaveDesign(f);
       return after == AfterSaving::GoOn && !s.UnsavedChanges && s.AppMode == mode;
     }
     case MsgButton::No:
@@ -124,27 +100,10 @@ void StartNewPattern(TForm1& f) {
   s.DesignFile.clear();
 }
 
-void NewPattern(TForm1& f) {
-  if (MayGiveUpDesign(f, AfterSaving::Stay)) StartNewPattern(f);
-}
-
-void OpenDesign(TForm1& f) {
-  AppState& s = f.s;
-  if (!MayGiveUpDesign(f, AfterSaving::Stay)) return;
-  if (!f.dialogs.OpenFile(f.OpenDialog1)) return;
-  const QString path = f.OpenDialog1.fileName;
-  // What was opened is the design now, as the file holds it; the bar, brought to its size on
-  // the way, changed nothing of it.
-  if (LoadPatternFile(f, path, path, LoadSource::Designer)) s.UnsavedChanges = false;
-}
-
 void BackToDrawing(TForm1& f) {
   AppState& s = f.s;
   f.EraseAllFromBackground();
-  if (s.ExerciseKind == ekContinue) {
-    s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
-    s.Pattern.Columns = s.Geo.ColCount;
-  }
+  if (s.ExerciseKind == ekContinue) NarrowToMotif(s);
   s.AppMode = msDesign;
   // What was saved on the repeat step stays saved: the flag says whether the design, with the
   // repeat width chosen there, differs from what was last written.
@@ -166,11 +125,6 @@ void Leave(TForm1& f) {
   }
 }
 
-void Cancel(TForm1& f) {
-  if (f.s.AppMode == msDesign && !MayGiveUpDesign(f, AfterSaving::GoOn)) return;
-  Leave(f);
-}
-
 // Writes the design under the remembered name without a dialog. Only the file the design came
 // from or was last written to is overwritten silently; any other file that exists (a name whose
 // overwrite was declined, the same name with another kind's extension) is asked about first.
@@ -185,7 +139,66 @@ void WriteUnderRememberedName(TForm1& f) {
   if (s.UnsavedChanges && motifShown) s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
 }
 
-void Done(TForm1& f) {
+}  // namespace
+
+void SaveDesign(TForm1& f) {
+  AppState& s = f.s;
+  if (!DesignCanBeSaved(f)) return;
+  if (s.Pattern.Kind == ekContinue && s.AppMode == msDesign) {
+    s.ExerciseKind = ekContinue;
+    s.Pattern.Rows = s.Geo.RowCount;
+    s.Pattern.Columns = ContinueWidth(s.Geo.ColCount);
+    s.AppMode = msDesignRepeat;
+    f.sb_Cols.Hide();
+    WaitWithMessages(50);
+    ShowRepeatScreen(f);
+    f.CopyAllToWindow();
+    return;
+  }
+  if (s.Pattern.Kind == 0) s.Pattern.Kind = ekCopy;
+  f.SaveDialog1.filterIndex = s.Pattern.Kind + 1;
+  if (!f.dialogs.SaveFile(f.SaveDialog1)) return;
+  WriteDesign(f, f.SaveDialog1.fileName, true);
+  // The name line names the file the design now is.
+  if (!s.UnsavedChanges && s.AppMode == msDesign) ShowDesignName(f);
+}
+
+void NewDesign(TForm1& f) {
+  if (f.s.AppMode != msDesign) return;
+  if (MayGiveUpDesign(f, AfterSaving::Stay)) StartNewPattern(f);
+}
+
+void OpenDesign(TForm1& f) {
+  AppState& s = f.s;
+  if (s.AppMode != msDesign) return;
+  if (!MayGiveUpDesign(f, AfterSaving::Stay)) return;
+  if (!f.dialogs.OpenFile(f.OpenDialog1)) return;
+  const QString path = f.OpenDialog1.fileName;
+  // What was opened is the design now, as the file holds it; the bar, brought to its size on
+  // the way, changed nothing of it.
+  if (OpenDesignFile(f, path)) s.UnsavedChanges = false;
+}
+
+bool OpenDesignFile(TForm1& f, const QString& path) {
+  if (!LoadPatternFile(f, path, path, LoadSource::Designer)) return false;
+  ShowDesignScreen(f);
+  DrawPatternTemplate(f);
+  f.CopyAllToWindow();
+  f.SaveDialog1.fileName = path;
+  f.s.DesignFile = path;
+  return true;
+}
+
+void PrintDesign(TForm1& f) {
+  if (f.s.AppMode == msDesign) PrintSheet(f);
+}
+
+void CancelDesign(TForm1& f) {
+  if (f.s.AppMode == msDesign && !MayGiveUpDesign(f, AfterSaving::GoOn)) return;
+  Leave(f);
+}
+
+void DesignDone(TForm1& f) {
   AppState& s = f.s;
   if (!HasUnsavedDesign(f)) {
     Leave(f);
@@ -200,52 +213,6 @@ void Done(TForm1& f) {
   if (MayGiveUpDesign(f, AfterSaving::GoOn)) Leave(f);
 }
 
-void DesignerButton(TForm1& f, int tag) {
-  switch (tag) {
-    case kNew:
-      if (f.s.AppMode == msDesign) NewPattern(f);
-      break;
-    case kSave:
-      Save(f);
-      break;
-    case kOpen:
-      if (f.s.AppMode == msDesign) OpenDesign(f);
-      break;
-    case kPrint:
-      if (f.s.AppMode == msDesign) PrintSheet(f);
-      break;
-    case kCancel:
-      Cancel(f);
-      break;
-    case kDone:
-      Done(f);
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
-
 bool MayLeaveDesigner(TForm1& f) {
   return f.s.AppMode < msDesign || MayGiveUpDesign(f, AfterSaving::GoOn);
-}
-
-void sh_EFertigMouseUp(TForm1& f, Shape& sender) {
-  switch (f.s.AppMode) {
-    case msChoose:
-      if (sender.Tag == kDone) ChooserDone(f);
-      if (sender.Tag == kCancel) ChooserCancel(f);
-      break;
-    case msChooseKind:
-      if (sender.Tag == kDone) KindStepDone(f);
-      if (sender.Tag == kCancel) RestartWithSavedPattern(f);
-      break;
-    case msDesign:
-    case msDesignRepeat:
-      DesignerButton(f, sender.Tag);
-      break;
-    default:
-      break;
-  }
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "app/main_form.h"
+#include "core/solution.h"
 #include "exercise/exercise_steps.h"
-#include "exercise/solution.h"
-#include "pattern/kind_step.h"
+#include "form/main_form.h"
 #include "screen/composition.h"
 #include "screen/icons.h"
 #include "screen/screens.h"
@@ -58,7 +57,7 @@ void ShowRepeatScreen(TForm1& f) {
   for (Shape* shape : {&f.sh_ESave, &f.sh_EEsc, &f.sh_EFertig}) shape->Show();
 
   f.EraseAllFromBackground();
-  for (int id : {7, 10, 11}) DrawIcon(f, false, true, false, id);
+  for (Icon icon : {Icon::Save, Icon::Cancel, Icon::Done}) DrawIcon(f, ToBuffer, icon);
   WriteSmallText(f, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
   WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
   WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
@@ -76,14 +75,14 @@ void ShowRepeatScreen(TForm1& f) {
   f.sb_wdh.SetPosition(s.Pattern.RepeatWidth);
   // The bar may already have stood where the width was brought to; the width then still has
   // to be the one the bar shows, or a file would store a width that cannot be chosen.
-  if (s.Pattern.RepeatWidth != f.sb_wdh.Position()) sb_wdhChange(f);
+  if (s.Pattern.RepeatWidth != f.sb_wdh.Position()) SetRepeatWidth(f, f.sb_wdh.Position());
   f.sb_wdh.Show();
 }
 
-void sb_wdhChange(TForm1& f) {
+void SetRepeatWidth(TForm1& f, int position) {
   AppState& s = f.s;
   const TGeometry& g = s.Geo;
-  const auto width = static_cast<std::uint8_t>(f.sb_wdh.Position());
+  const auto width = static_cast<std::uint8_t>(position);
   if (width != s.Pattern.RepeatWidth) s.UnsavedChanges = true;
   s.Pattern.RepeatWidth = width;
   PreviewContinuation(f);

@@ -5,5 +5,6 @@ class TForm1;
 
 // Composes the repeat screen into the ScreenBuffer; the caller copies it to the window.
 void ShowRepeatScreen(TForm1& f);
-// The repeat bar moved, by the user or by the program.
-void sb_wdhChange(TForm1& f);
+// The repeat bar moved to `width`, by the user or by the program: the motif is that many
+// columns, and the preview shows the pattern continued with it.
+void SetRepeatWidth(TForm1& f, int width);

@@ -1,8 +1,8 @@
 #include "designer/template_drawing.h"
 
-#include "app/main_form.h"
-#include "exercise/drag_path.h"
-#include "exercise/paint_box.h"
+#include "core/drag_path.h"
+#include "designer/paint_box.h"
+#include "form/main_form.h"
 
 namespace {
 

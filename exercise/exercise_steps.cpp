@@ -1,8 +1,9 @@
 #include "exercise/exercise_steps.h"
 
-#include "app/main_form.h"
-#include "exercise/solution.h"
+#include "core/solution.h"
+#include "form/main_form.h"
 #include "screen/composition.h"
+#include "screen/screens.h"
 
 void ComputeSolution(TForm1& f, TExerciseKind kind) {
   f.s.PaintColor =
@@ -22,6 +23,20 @@ void ShowMotifForContinue(TForm1& f) {
   if (f.s.ExerciseKind != ekContinue) return;
   PrefillPaintGrid(f);
   RedrawPaintGrid(f);
+}
+
+void StartExercise(TForm1& f) {
+  ResetCounters(f.s);
+  ComposeScreen(f);
+  ClearPaintGrid(f);
+  ComputeSolution(f, f.s.ExerciseKind);
+  ShowMotifForContinue(f);
+}
+
+void HideSolution(TForm1& f) {
+  DrawPaintArea(f);
+  RedrawPaintGrid(f);
+  f.s.SolutionShown = false;
 }
 
 bool IsPatternEmpty(const TForm1& f) {

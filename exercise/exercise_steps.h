@@ -1,9 +1,9 @@
 #pragma once
-// The exercise operations on the main form's state: the solution with its start colour, the
-// painting grid's clearing and pre-fill, and the paint-colour swatch.
+// The exercise's steps on the main form's state: the solution with its start colour, the
+// painting grid's clearing and pre-fill, the start of an exercise, and the paint-colour swatch.
 #include <QRect>
 
-#include "exercise/exercise_kind.h"
+#include "core/exercise_kind.h"
 
 class TForm1;
 
@@ -15,6 +15,11 @@ void PrefillPaintGrid(TForm1& f);
 bool IsPatternEmpty(const TForm1& f);
 // For a continue exercise: the motif is pre-filled into the painting grid and the grid drawn.
 void ShowMotifForContinue(TForm1& f);
+// The exercise screen for the mode set, with new counters, an empty painting (a continue
+// exercise's motif in it) and the solution of the kind; into the ScreenBuffer.
+void StartExercise(TForm1& f);
+// The child's painting comes back in place of the solution, into the ScreenBuffer.
+void HideSolution(TForm1& f);
 
 QRect PaintColorSwatchRect(const TForm1& f);
 // Fills the swatch with PaintColor in the ScreenBuffer and, when asked, on the window.

@@ -1,34 +1,27 @@
 #include "exercise/painting.h"
 
-#include "app/main_buttons.h"
-#include "app/main_form.h"
-#include "app/sound.h"
-#include "designer/designer_buttons.h"
-#include "designer/template_drawing.h"
-#include "exercise/counters.h"
-#include "exercise/drag_path.h"
+#include "core/drag_path.h"
+#include "core/solution.h"
+#include "exercise/exercise_actions.h"
 #include "exercise/exercise_steps.h"
-#include "exercise/solution.h"
+#include "form/main_form.h"
+#include "form/sound.h"
 #include "screen/composition.h"
+#include "screen/counters.h"
 #include "screen/screens.h"
-
-namespace {
 
 bool InsideGrid(const TGeometry& g, int X, int Y) {
   return X > 0 && Y >= 0 && X < WorkingColumns(g.ColCount) * g.CellW &&
          Y < WorkingRows(g.RowCount) * g.CellH;
 }
 
-// One press at (X, Y) of the painting grid: the mode's preparation, the check, the paint.
-void Press(TForm1& f, MouseButton button, int X, int Y) {
+namespace {
+
+// What the mode asks of a press before it paints. False when the press did all there is to do.
+bool PrepareForPress(TForm1& f) {
   AppState& s = f.s;
-  if (!InsideGrid(s.Geo, X, Y)) return;
   switch (s.AppMode) {
     case msStart:
-      if (IsPatternEmpty(f)) {
-        sh_EndeMouseUp(f, f.sh_Open);
-        return;
-      }
       s.AppMode = msPainting;
       ComposeScreen(f);
       break;
@@ -44,34 +37,41 @@ void Press(TForm1& f, MouseButton button, int X, int Y) {
       break;
     case msDone:
       if (s.ExerciseFinished) {
-        sh_EndeMouseUp(f, f.sh_Delete);
-        return;
+        PaintAgain(f);
+        return false;
       }
       break;
     default:
       break;
   }
   if (s.SolutionShown) {
-    DrawPaintArea(f);
-    RedrawPaintGrid(f);
-    s.SolutionShown = false;
+    HideSolution(f);
     f.CopyToWindow(PaintGridRect(f));
   }
   f.sh_SGemalt.showHint = false;
+  return true;
+}
 
+void TakeColour(TForm1& f, TColor cell) {
+  f.s.PaintColor = cell;
+  FillPaintColorSwatch(f, true);
+}
+
+}  // namespace
+
+void TakeColourFromPainting(TForm1& f, int c, int r) {
+  if (!PrepareForPress(f)) return;
+  TakeColour(f, f.s.PaintGrid[CellIndex(c, r)]);
+}
+
+void PaintCell(TForm1& f, int c, int r) {
+  if (!PrepareForPress(f)) return;
+  AppState& s = f.s;
   const TGeometry& g = s.Geo;
-  const int c = X / g.CellW;
-  const int r = Y / g.CellH;
   TColor& cell = s.PaintGrid[CellIndex(c, r)];
-  if (button == MouseButton::Right) {
-    s.PaintColor = cell;
-    FillPaintColorSwatch(f, true);
-    return;
-  }
   if (s.ExerciseKind == ekContinue && cell != EmptyColor) {
     // A continue exercise never paints over a coloured cell: pressing it picks its colour.
-    s.PaintColor = cell;
-    FillPaintColorSwatch(f, true);
+    TakeColour(f, cell);
     return;
   }
   const TColor expected = s.SolutionGrid[CellIndex(c, r)];
@@ -107,14 +107,7 @@ void Press(TForm1& f, MouseButton button, int X, int Y) {
   s.DragPainting = true;
 }
 
-}  // namespace
-
-void sh_SGemaltMouseDown(TForm1& f, MouseButton button, int X, int Y) {
-  Press(f, button, X, Y);
-  f.s.LastDragPoint = std::make_pair(X, Y);
-}
-
-void sh_SGemaltMouseMove(TForm1& f, int X, int Y) {
+void DragPaintTo(TForm1& f, int X, int Y) {
   AppState& s = f.s;
   if (s.AppMode != msPainting || !s.DragPainting) return;
   // Every cell on the way since the last handled point is handled as a press, in order; a
@@ -122,12 +115,12 @@ void sh_SGemaltMouseMove(TForm1& f, int X, int Y) {
   const auto [x0, y0] = s.LastDragPoint.value_or(std::make_pair(X, Y));
   for (const auto& [x, y] : PressPointsOnTheWay(x0, y0, X, Y, s.Geo.CellW, s.Geo.CellH)) {
     if (!s.DragPainting || s.AppMode != msPainting) break;
-    Press(f, MouseButton::Left, x, y);
+    if (InsideGrid(s.Geo, x, y)) PaintCell(f, x / s.Geo.CellW, y / s.Geo.CellH);
   }
   s.LastDragPoint = std::make_pair(X, Y);
 }
 
-void sh_SGemaltMouseUp(TForm1& f) {
+void EndPaintStroke(TForm1& f) {
   AppState& s = f.s;
   s.DragPainting = false;
   s.LastDragPoint.reset();
@@ -156,30 +149,13 @@ bool IsExerciseComplete(TForm1& f) {
   return true;
 }
 
-void Timer1Timer(TForm1& f) {
+void TickClock(TForm1& f) {
   ++f.s.ElapsedSeconds;
   DrawTimeCount(f);
   f.CopyToWindow(TimeCountStrip(f));
 }
 
-void sh_VorlageMouseDown(TForm1& f, MouseButton button, int X, int Y) {
-  AppState& s = f.s;
-  if (s.AppMode >= msDesign) {
-    DesignerTemplateDown(f, button, X, Y);
-    return;
-  }
-  if (!InsideGrid(s.Geo, X, Y)) return;
-  const TColor cell = s.Pattern.Cells[CellIndex(X / s.Geo.CellW, Y / s.Geo.CellH)];
-  s.PaintColor = cell == 0 ? EmptyColor : cell;
-  FillPaintColorSwatch(f, true);
-}
-
-void sh_VorlageMouseMove(TForm1& f, int X, int Y) {
-  if (f.s.AppMode >= msDesign) DesignerTemplateMove(f, X, Y);
-}
-
-void sh_VorlageMouseUp(TForm1& f) {
-  f.s.DragPainting = false;
-  f.s.LastDragPoint.reset();
-  if (f.s.AppMode == msChoose) sh_EFertigMouseUp(f, f.sh_EFertig);
+void TakeColourFromTemplate(TForm1& f, int c, int r) {
+  const TColor cell = f.s.Pattern.Cells[CellIndex(c, r)];
+  TakeColour(f, cell == 0 ? EmptyColor : cell);
 }

@@ -1,21 +1,39 @@
 #pragma once
-// The exercise itself: presses, drags and releases on the painting grid, the check of every
-// press, the counters, the clock and the completion; and the colour pick from the template.
-#include "platform/shape.h"
+// The exercise itself: painting a cell of the painting grid with its check, counters, clock and
+// sound; a drag that paints every cell on its way; the completion; and taking a colour from the
+// template or the painting.
+#include <QString>
+
+#include "core/geometry.h"
 
 class TForm1;
 
-void sh_SGemaltMouseDown(TForm1& f, MouseButton button, int X, int Y);
-void sh_SGemaltMouseMove(TForm1& f, int X, int Y);
-void sh_SGemaltMouseUp(TForm1& f);
-void Timer1Timer(TForm1& f);
+// Whether (X, Y), relative to the painting grid or the template, lies on one of its cells.
+// Pixel column 0 does not: the grid's left cell line lies there, and a press on the line
+// belongs to no cell.
+bool InsideGrid(const TGeometry& g, int X, int Y);
+
+// A press on cell (c, r) of the painting grid: the mode's step first (the start screen's first
+// press begins painting, a finished painting begins again, the solution shown goes), then the
+// check and the paint, or an error with its sound and text.
+void PaintCell(TForm1& f, int c, int r);
+// The same press with the right button: the cell's colour becomes the paint colour.
+void TakeColourFromPainting(TForm1& f, int c, int r);
+// A drag with the button held reached (X, Y): every cell on the way since the last point is
+// painted, in order, until one is refused.
+void DragPaintTo(TForm1& f, int X, int Y);
+// The press or drag ended: a painting that now matches the solution is finished, with its music
+// and the done screen.
+void EndPaintStroke(TForm1& f);
 // True when every cell of the painting matches the solution; then the exercise is finished,
 // the clock stops and the mode becomes msDone.
 bool IsExerciseComplete(TForm1& f);
+// One second passed on the clock.
+void TickClock(TForm1& f);
 
-void sh_VorlageMouseDown(TForm1& f, MouseButton button, int X, int Y);
-void sh_VorlageMouseMove(TForm1& f, int X, int Y);
-void sh_VorlageMouseUp(TForm1& f);
+// A press on cell (c, r) of the template outside the designer: its colour becomes the paint
+// colour.
+void TakeColourFromTemplate(TForm1& f, int c, int r);
 
 // The completion line of the status band.
 QString CompletionText(unsigned seconds, unsigned errors);

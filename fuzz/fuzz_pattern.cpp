@@ -8,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "exercise/solution.h"
-#include "pattern/pattern_record.h"
+#include "core/pattern_record.h"
+#include "core/solution.h"
 #include "pattern/pattern_storage.h"
 
 namespace {

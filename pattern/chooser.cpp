@@ -1,12 +1,12 @@
 #include "pattern/chooser.h"
 
-#include "app/main_form.h"
-#include "exercise/counters.h"
+#include "core/solution.h"
 #include "exercise/exercise_steps.h"
-#include "exercise/solution.h"
+#include "form/main_form.h"
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
 #include "screen/composition.h"
+#include "screen/counters.h"
 #include "screen/icons.h"
 #include "screen/screens.h"
 
@@ -29,6 +29,7 @@ void RefillMotif(TForm1& f) {
 }  // namespace
 
 void OpenChooser(TForm1& f) {
+  HideKindFrames(f);
   KeepPatternToReturnTo(f.s);
   // The list lies where an 11 x 11 painting grid lies. A grid it does not cover (a continue
   // exercise's wide grid) would stand beside it with its frame and its counters: the screen
@@ -56,14 +57,14 @@ void ShowChooser(TForm1& f) {
   f.sh_EFertig.Show();
   const QRect buttonRow(0, g.H - 100, g.W, 80);
   f.EraseFromBackground(buttonRow);
-  DrawIcon(f, false, true, false, 10);
-  DrawIcon(f, false, true, false, 11);
+  DrawIcon(f, ToBuffer, Icon::Cancel);
+  DrawIcon(f, ToBuffer, Icon::Done);
   WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
   WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
   // The small mascot in the row's corner, which the erased strip cut in half, stands whole again;
   // and the row is brought to the window at once: a caption of the screen before that reaches
   // beyond its button's clickable area would otherwise stay there.
-  DrawIcon(f, false, true, false, 25);
+  DrawIcon(f, ToBuffer, Icon::SmallMascot);
   f.CopyToWindow(buttonRow);
   ShowStatus(f, QString::fromUtf8("         Wähle ein Muster und klicke auf FERTIG!"));
 }
@@ -74,7 +75,10 @@ void PreviewSelectedPattern(TForm1& f) {
   if (!f.Form.isVisible() || f.s.AppMode != msChoose) return;
   const QString name = f.FileListBox1.SelectedName();
   if (name.isEmpty()) return;
-  LoadPatternFile(f, f.s.PatternFolder + name, name, LoadSource::Chooser);
+  if (!LoadPatternFile(f, f.s.PatternFolder + name, name, LoadSource::Chooser)) return;
+  DrawPatternTemplate(f);
+  const TGeometry& g = f.s.Geo;
+  f.CopyToWindow(QRect(0, 0, g.W, g.H - 130));
 }
 
 void ChooserDone(TForm1& f) {

@@ -1,20 +1,10 @@
 #include "pattern/kind_step.h"
 
-#include "app/main_buttons.h"
-#include "app/main_form.h"
-#include "designer/design_screen.h"
 #include "exercise/exercise_steps.h"
+#include "form/main_form.h"
+#include "pattern/chooser.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
-
-void HighlightKindFrame(TForm1& f) {
-  for (int k = 1; k <= 6; ++k) f.KindFrame(k).SetPenStyle(PenStyle::Clear);
-  if (IsValidKind(f.s.ExerciseKind)) f.KindFrame(f.s.ExerciseKind).SetPenStyle(PenStyle::Solid);
-}
-
-void HideKindFrames(TForm1& f) {
-  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
-}
 
 void ShowSolutionInPaintGrid(TForm1& f) {
   AppState& s = f.s;
@@ -24,22 +14,14 @@ void ShowSolutionInPaintGrid(TForm1& f) {
   RedrawPaintGrid(f);
 }
 
-void sh_aa1MouseUp(TForm1& f, Shape& sender) {
+void ChooseKindForExercise(TForm1& f, TExerciseKind kind) {
   AppState& s = f.s;
-  if (!IsValidKind(sender.Tag)) return;
-  const auto kind = static_cast<TExerciseKind>(sender.Tag);
-  // In the designer the kind already chosen changes nothing: no change to save, no name cut.
-  if (s.AppMode == msDesign && s.ExerciseKind == kind) return;
   s.ExerciseKind = kind;
   s.Pattern.Kind = kind;
-  if (s.AppMode == msChooseKind) {
-    HighlightKindFrame(f);
-    ComputeSolution(f, kind);
-    ShowSolutionInPaintGrid(f);
-    f.CopyAllToWindow();
-  } else if (s.AppMode == msDesign) {
-    DesignKindChanged(f);
-  }
+  HighlightKindFrame(f);
+  ComputeSolution(f, kind);
+  ShowSolutionInPaintGrid(f);
+  f.CopyAllToWindow();
 }
 
 namespace {
@@ -64,12 +46,7 @@ void KindStepDone(TForm1& f) {
   s.ExerciseKind = KindOrCopy(s.Pattern.Kind);
   s.AppMode = msPainting;
   // A new exercise: the counters of the one before do not stand beside its empty grid.
-  ResetCounters(s);
-  ComposeScreen(f);
-  s.PaintColor = EmptyColor;
-  ClearPaintGrid(f);
-  ComputeSolution(f, s.ExerciseKind);
-  ShowMotifForContinue(f);
+  StartExercise(f);
   f.CopyAllToWindow();
 }
 
@@ -83,7 +60,7 @@ void RestartWithSavedPattern(TForm1& f) {
   if (IsPatternEmpty(f)) {
     s.AppMode = msStart;
     ComposeScreen(f);
-    sh_EndeMouseUp(f, f.sh_Open);
+    OpenChooser(f);
     f.sh_Vorlage.SetLeft(s.Geo.TemplateLeft);
     f.CopyAllToWindow();
     return;

@@ -3,10 +3,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/main_form.h"
-#include "designer/design_screen.h"
+#include "core/solution.h"
 #include "exercise/exercise_steps.h"
-#include "exercise/solution.h"
+#include "form/main_form.h"
 #include "pattern/pattern_storage.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
@@ -85,16 +84,6 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   s.ExerciseKind = static_cast<TExerciseKind>(p.Kind);
   s.PatternName = PatternNameOf(path);
 
-  const QRect area(0, 0, g.W / 2, g.H - 130);
-  f.EraseFromBackground(area);
-  if (s.AppMode == msDesign) ShowDesignScreen(f);
-  DrawPatternTemplate(f);
-  if (from == LoadSource::Chooser) {
-    f.CopyToWindow(QRect(0, 0, g.W, g.H - 130));
-  } else {
-    f.CopyAllToWindow();
-    f.SaveDialog1.fileName = path;
-    s.DesignFile = path;
-  }
+  f.EraseFromBackground(QRect(0, 0, g.W / 2, g.H - 130));
   return true;
 }

@@ -10,7 +10,8 @@ enum class LoadSource { Chooser, Designer };
 // Writes the current pattern under the chosen path, the extension replaced by the kind's.
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite);
 
-// Loads a pattern file into the current pattern and shows it. shownName is what a failure
-// message names: the list entry for the chooser, the chosen path for the designer. False when
-// the file could not be read (the message has been shown).
+// Loads a pattern file into the current pattern and lays the grid out for it; the left half of
+// the screen is erased for the caller to show it. shownName is what a failure message names:
+// the list entry for the chooser, the chosen path for the designer. False when the file could
+// not be read (the empty template and the message have been shown).
 bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from);

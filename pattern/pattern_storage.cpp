@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "pattern/pattern_extensions.h"
+#include "core/kinds.h"
 
 std::optional<TPatternRecord> ReadPatternFile(const QString& path) {
   // Opened without waiting, so that a pipe without a writer cannot block the program; what was

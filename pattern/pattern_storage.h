@@ -5,8 +5,8 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "exercise/exercise_kind.h"
-#include "pattern/pattern_record.h"
+#include "core/exercise_kind.h"
+#include "core/pattern_record.h"
 
 class QIODevice;
 class QSaveFile;

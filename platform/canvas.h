@@ -11,7 +11,7 @@
 #include <QRect>
 #include <QString>
 
-#include "platform/color.h"
+#include "core/color.h"
 
 enum class PenStyle { Solid, Dot, Clear };
 enum class BrushStyle { Solid, Clear };

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/color.h"
+#include "core/color.h"
 
 enum class MsgKind { Plain, Warning, Information, Confirmation };
 enum class MsgButton { Ok, Yes, No, Abort, Help };

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/color.h"
+#include "core/color.h"
 
 class QPaintDevice;
 class QPainter;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 #include "print/print_scale.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screen/composition.h"
 
-#include "app/main_form.h"
-#include "exercise/counters.h"
+#include "form/main_form.h"
+#include "screen/counters.h"
 #include "screen/screens.h"
 
 void FormPaint(TForm1& f) {

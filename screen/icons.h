@@ -1,38 +1,60 @@
 #pragma once
-// The button and mascot pictures and DrawIcon, which draws a numbered icon with pure black as
-// its transparent colour into any of the background, the buffer and the window.
-#include <QImage>
+// The icons of the screens: which picture each shows, where, and DrawIcon, which draws one with
+// pure black as its transparent colour into any of the background, the buffer and the window.
 #include <QRect>
-#include <QString>
-#include <array>
-#include <functional>
+
+#include "core/exercise_kind.h"
+#include "core/picture_files.h"
 
 class TForm1;
 struct AppState;
 
-constexpr std::size_t PictureCount = 25;
-using PictureSet = std::array<QImage, PictureCount>;
+enum class Icon {
+  Open,           // the main row's open button, at OpenLeft
+  CancelOrAgain,  // while painting the cancel picture at EndLeft; when done "new" at DeleteLeft
+  Colour,         // the paint box's colour dialog
+  Design,
+  End,
+  New,  // the designer's row
+  Save,
+  DesignOpen,
+  Cancel,  // the chooser's and the designer's cancel and done
+  Done,
+  DesignPrint,
+  Print,  // the done screen's print button
+  SoundOn,
+  SoundOff,
+  Help,
+  Mascot,       // the large mascot of the empty start screen
+  SmallMascot,  // the small mascot in the button row's corner
+  Pipette,
+  Copy,  // the six kind pictures, in kind order, each at its kind's place
+  Mirror,
+  Continue,
+  UpsideDown,
+  TiltRight,
+  TiltLeft,
+};
 
-// The pictures in the order they are loaded; the index is the picture's slot.
-extern const std::array<const char*, PictureCount> PictureFiles;
+constexpr Icon KindIcon(TExerciseKind kind) {
+  return static_cast<Icon>(static_cast<int>(Icon::Copy) + kind - 1);
+}
 
-// Reads every picture of the folder (ending with a separator); one that cannot be read stays
-// null. Needs no window: the program reads them on a second thread while its window is made.
-PictureSet ReadPictures(const QString& folder);
-
-// Gives the form its pictures, read from the pictures folder or, where the form was given one,
-// taken from a reading begun before. On the first that is missing it shows a message naming the
-// file and returns false.
-bool LoadPictures(TForm1& f);
+// Where DrawIcon draws: any combination.
+enum DrawTarget : unsigned {
+  ToBackground = 1,
+  ToBuffer = 2,
+  ToWindow = 4,
+};
 
 struct IconPlace {
-  int picture = -1;  // slot in PictureFiles; -1: no such icon
-  QRect rect;        // where it is drawn and how much of the picture is used
+  Picture picture;
+  QRect rect;  // where it is drawn and how much of the picture is used
 };
 
 // The picture, size and place of an icon, read from the geometry at this moment.
-IconPlace IconSpec(const AppState& s, int iconId);
+IconPlace IconSpec(const AppState& s, Icon icon);
 
 // Where the icon is black the background shows, elsewhere the icon; the whole rectangle
 // of every chosen target is replaced.
-void DrawIcon(TForm1& f, bool toBackground, bool toBuffer, bool toWindow, int iconId);
+void DrawIcon(TForm1& f, unsigned targets, Icon icon);

@@ -1,13 +1,11 @@
 #include "screen/layout.h"
 
-#include "app/main_form.h"
-#include "app/pattern_folder.h"
+#include "core/picture_files.h"
+#include "form/main_form.h"
 #include "platform/bmp_file.h"
 
 bool SetUpLayout(TForm1& f) {
   AppState& s = f.s;
-  s.PatternFolder = PatternFolderFor(s.ProgramFolder, s.UserDataFolder, f.writable);
-  s.PicturesFolder = s.ProgramFolder + QStringLiteral("Bilder/");
 
   const int W = s.Geo.W;
   const int H = s.Geo.H;
@@ -16,7 +14,7 @@ bool SetUpLayout(TForm1& f) {
   s.Geo = StartupGeometry(W, H);
   FitGridToHeight(s.Geo, false);
 
-  const QString tilePath = s.PicturesFolder + QStringLiteral("back2.bmp");
+  const QString tilePath = s.PicturesFolder + QString::fromUtf8(BackgroundTileFile);
   const QImage tile = ReadBmp(tilePath);
   bool loaded = !tile.isNull();
   if (loaded) {

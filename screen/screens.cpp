@@ -2,45 +2,26 @@
 
 #include <algorithm>
 
-#include "app/main_form.h"
-#include "app/sound.h"
-#include "exercise/counters.h"
-#include "exercise/paint_box.h"
-#include "exercise/solution.h"
-#include "pattern/kind_step.h"
+#include "core/kinds.h"
+#include "core/solution.h"
+#include "form/main_form.h"
+#include "platform/wait.h"
 #include "screen/composition.h"
+#include "screen/counters.h"
 #include "screen/icons.h"
 
 const char* const AuthorCredit = "Ein Malspiel der Zimbalu-Werkstatt, 2026";
 
 namespace {
 
-struct KindTexts {
-  const char* paintingCaption;
-  int paintingOffset;
-  const char* instructionEnding;
-  const char* doneCaption;
-  int doneOffset;
-};
-
-// Indexed by kind 1..6.
-const KindTexts kKindTexts[7] = {
-    {"", 0, "", "", 0},
-    {"Nachmalen", 18, "und male das Muster rechts nach!", "Muster kopieren", 3},
-    {"Spiegeln", 23, "und spiegle sie im rechten Feld!", "Muster spiegeln", 3},
-    {"Weitermalen", 13, "und stelle das Muster fertig!", "Muster weitermalen", 3},
-    {"Stürzen", 23, "und stelle sie rechts auf den Kopf!", "Muster stürzen", 3},
-    {"Nach rechts kippen", 0, "und male sie nach rechts gekippt!", "Nach rechts kippen", 0},
-    {"Nach links kippen", 0, "und male sie nach links gekippt!", "Nach links kippen", 0},
-};
-
 // The name line keeps this much room for the name before it moves left, and never moves closer
 // to the screen's edge than the margin.
 constexpr int kShortestNameWidth = 100;
 constexpr int kNameLineMargin = 10;
 
-const KindTexts& TextsOf(int kind) {
-  return kKindTexts[IsValidKind(kind) ? kind : 0];
+// The current kind's texts; a kind outside 1..6 has none.
+const KindTexts* CurrentKindTexts(const TForm1& f) {
+  return IsValidKind(f.s.ExerciseKind) ? &TextsOf(f.s.ExerciseKind) : nullptr;
 }
 
 QString U(const char* text) {
@@ -61,18 +42,18 @@ void PlaceCurrentKindIcon(TForm1& f) {
     g.KindIconLeft[k] = g.W / 2 - 50;
     g.KindIconTop[k] = g.ButtonTop - 5;
   }
-  DrawIcon(f, false, true, true, 16 + f.s.ExerciseKind);
+  if (IsValidKind(f.s.ExerciseKind)) DrawIcon(f, ToBuffer | ToWindow, KindIcon(f.s.ExerciseKind));
 }
 
 // The end button and the open button at the given place, as the start and done screens have.
 void ShowEndAndOpen(TForm1& f, int openLeft) {
   TGeometry& g = f.s.Geo;
-  DrawIcon(f, false, true, true, 5);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::End);
   Caption(f, g.W - 90, "Ende");
   f.sh_Ende.Show();
   g.OpenLeft = openLeft;
   f.sh_Open.SetLeft(g.OpenLeft);
-  DrawIcon(f, false, true, true, 1);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::Open);
   Caption(f, g.OpenLeft + 5, "Öffnen");
   f.sh_Open.Show();
 }
@@ -80,21 +61,21 @@ void ShowEndAndOpen(TForm1& f, int openLeft) {
 void ComposeStart(TForm1& f) {
   TGeometry& g = f.s.Geo;
   ShowEndAndOpen(f, g.W / 2 - 30);
-  DrawIcon(f, false, true, true, 4);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::Design);
   Caption(f, g.W - 200, "Entwerfen");
   f.sh_design.Show();
   f.sh_Delete.Hide();
   f.sh_help.Hide();
   f.sh_Printer.Hide();
   if (PatternEmpty(f)) {
-    DrawIcon(f, false, true, false, 24);
+    DrawIcon(f, ToBuffer, Icon::Mascot);
     // The captions left the font Arial and the brush clear.
     f.ScreenBuffer.font.points = 20;
     f.ScreenBuffer.TextOut(g.W / 4 - 160, g.GridTop - 30, QStringLiteral("Malen mit Zimbalu"));
     WriteText(f, g.W / 4 - 160, 120, U(AuthorCredit));
   } else {
     f.sh_Vorlage.Show();
-    DrawIcon(f, true, true, false, 25);
+    DrawIcon(f, ToBackground | ToBuffer, Icon::SmallMascot);
   }
   ShowStatus(f, U("Klicke auf ÖFFNEN und wähle ein Muster!"));
 }
@@ -102,9 +83,9 @@ void ComposeStart(TForm1& f) {
 void ComposePainting(TForm1& f) {
   TGeometry& g = f.s.Geo;
   f.sh_Ende.Hide();
-  DrawIcon(f, false, true, true, 23);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::Help);
   Caption(f, g.HelpLeft, "Lösung zeigen");
-  DrawIcon(f, false, true, true, 2);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::CancelOrAgain);
   Caption(f, g.EndLeft, "Abbrechen");
   f.sh_Delete.SetLeft(g.EndLeft);
   f.sh_Delete.Show();
@@ -120,15 +101,15 @@ void ComposePainting(TForm1& f) {
   c.Rectangle(g.RightCountLeft - 120, g.CounterTop - 10, g.RightCountLeft - 80, g.CounterTop + 30);
   WriteTextRight(f, g.RightCountLeft - 130, g.CounterTop, QStringLiteral("Malfarbe"));
   PlaceCurrentKindIcon(f);
-  const KindTexts& texts = TextsOf(f.s.ExerciseKind);
-  Caption(f, g.KindIconLeft[1] + texts.paintingOffset, texts.paintingCaption);
+  if (const KindTexts* texts = CurrentKindTexts(f))
+    Caption(f, g.KindIconLeft[1] + texts->paintingOffset, texts->paintingCaption);
   f.s.InstructionText = InstructionFor(f.s.ExerciseKind);
   ShowStatus(f, f.s.InstructionText);
   f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
   f.sh_AArt.Show();
   DrawCounters(f);
   f.sh_Vorlage.Show();
-  DrawIcon(f, false, true, true, 25);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::SmallMascot);
 }
 
 void ComposeDone(TForm1& f) {
@@ -138,33 +119,38 @@ void ComposeDone(TForm1& f) {
   ShowEndAndOpen(f, g.W / 2 - 130);
   g.DeleteLeft = g.OpenLeft - 100;
   f.sh_Delete.SetLeft(g.DeleteLeft);
-  DrawIcon(f, false, true, true, 2);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::CancelOrAgain);
   Caption(f, g.DeleteLeft - 10, "Noch einmal");
   f.sh_Delete.Show();
-  DrawIcon(f, false, true, true, 4);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::Design);
   Caption(f, g.W - 200, "Entwerfen");
   f.sh_design.Show();
   // A sheet is printed of a painting: none is offered beside a grid that holds nothing the child
   // painted (the designer, left again, brings the pattern back with an empty painting).
   if (f.s.ExerciseFinished && f.s.RightCount > 0) {
     g.PrinterLeft = g.W / 2 + 100;
-    DrawIcon(f, false, true, true, 13);
+    DrawIcon(f, ToBuffer | ToWindow, Icon::Print);
     Caption(f, g.PrinterLeft, "Drucken");
     f.sh_Printer.SetLeft(g.PrinterLeft);
     f.sh_Printer.Show();
   }
   PlaceCurrentKindIcon(f);
-  const KindTexts& texts = TextsOf(f.s.ExerciseKind);
-  Caption(f, g.KindIconLeft[1] + texts.doneOffset, texts.doneCaption);
+  if (const KindTexts* texts = CurrentKindTexts(f))
+    Caption(f, g.KindIconLeft[1] + texts->doneOffset, texts->doneCaption);
   f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
   f.sh_AArt.Show();
-  DrawIcon(f, false, true, true, 25);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::SmallMascot);
 }
 
 }  // namespace
 
 QString InstructionFor(int kind) {
-  return U("      Wähle eine Farbe in der Vorlage ") + U(TextsOf(kind).instructionEnding);
+  return U("      Wähle eine Farbe in der Vorlage ") +
+         U(IsValidKind(kind) ? TextsOf(TExerciseKind(kind)).instructionEnding : "");
+}
+
+void HidePaintBox(TForm1& f) {
+  for (Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette}) shape->Hide();
 }
 
 void ComposeScreen(TForm1& f) {
@@ -176,7 +162,7 @@ void ComposeScreen(TForm1& f) {
   f.sh_Vorlage.cursor = Qt::PointingHandCursor;
   f.s.PipetteArmed = false;
   f.EraseAllFromBackground();
-  DrawIcon(f, false, true, true, f.s.SoundOn ? 14 : 15);
+  DrawIcon(f, ToBuffer | ToWindow, f.s.SoundOn ? Icon::SoundOn : Icon::SoundOff);
   if (f.s.SolutionShown) {
     // A repaint while the solution is shown brings back the child's painting and nothing more;
     // the next composition brings the whole screen back.
@@ -333,13 +319,12 @@ void DrawKindPanel(TForm1& f) {
     g.KindIconLeft[1 + i] = x[i];
     g.KindIconTop[1 + i] = GB - 70;
   }
-  WriteSmallText(f, g.KindIconLeft[4] + 20, GB + 75, U("Stürzen"));
-  WriteSmallText(f, g.KindIconLeft[5] + 4, GB + 75, U("Rechts drehen"));
-  WriteSmallText(f, g.KindIconLeft[6] + 10, GB + 75, U("Links drehen"));
-  WriteSmallText(f, g.KindIconLeft[1] + 10, GB - 15, U("Nachmalen"));
-  WriteSmallText(f, g.KindIconLeft[2] + 20, GB - 15, U("Spiegeln"));
-  WriteSmallText(f, g.KindIconLeft[3] + 10, GB - 15, U("Weitermalen"));
-  for (int id = 26; id <= 31; ++id) DrawIcon(f, false, true, true, id);
+  for (int k = 1; k <= 6; ++k) {
+    const KindTexts& texts = TextsOf(TExerciseKind(k));
+    WriteSmallText(f, g.KindIconLeft[k] + texts.pictureCaptionOffset, k >= 4 ? GB + 75 : GB - 15,
+                   U(texts.panelCaption));
+  }
+  for (int k = 1; k <= 6; ++k) DrawIcon(f, ToBuffer | ToWindow, KindIcon(TExerciseKind(k)));
   for (int k = 1; k <= 6; ++k) {
     Shape& frame = f.KindFrame(k);
     frame.SetPenStyle(PenStyle::Clear);
@@ -347,6 +332,15 @@ void DrawKindPanel(TForm1& f) {
     frame.Show();
   }
   HighlightKindFrame(f);
+}
+
+void HighlightKindFrame(TForm1& f) {
+  for (int k = 1; k <= 6; ++k) f.KindFrame(k).SetPenStyle(PenStyle::Clear);
+  if (IsValidKind(f.s.ExerciseKind)) f.KindFrame(f.s.ExerciseKind).SetPenStyle(PenStyle::Solid);
+}
+
+void HideKindFrames(TForm1& f) {
+  for (int k = 1; k <= 6; ++k) f.KindFrame(k).Hide();
 }
 
 void DrawKindBar(TForm1& f) {
@@ -357,13 +351,11 @@ void DrawKindBar(TForm1& f) {
     g.KindIconLeft[k] = lefts[k];
     g.KindIconTop[k] = g.ButtonTop;
   }
-  Caption(f, g.KindIconLeft[1] + 10, "Nachmalen");
-  Caption(f, g.KindIconLeft[2] + 20, "Spiegeln");
-  Caption(f, g.KindIconLeft[3] + 10, "Weitermalen");
-  Caption(f, g.KindIconLeft[4] + 20, "Stürzen");
-  Caption(f, g.KindIconLeft[5] + 4, "Rechts kippen");
-  Caption(f, g.KindIconLeft[6] + 10, "Links kippen");
-  for (int id = 26; id <= 31; ++id) DrawIcon(f, false, true, true, id);
+  for (int k = 1; k <= 6; ++k) {
+    const KindTexts& texts = TextsOf(TExerciseKind(k));
+    Caption(f, g.KindIconLeft[k] + texts.pictureCaptionOffset, texts.barCaption);
+  }
+  for (int k = 1; k <= 6; ++k) DrawIcon(f, ToBuffer | ToWindow, KindIcon(TExerciseKind(k)));
   for (int k = 1; k <= 6; ++k) {
     Shape& frame = f.KindFrame(k);
     frame.SetPenStyle(PenStyle::Clear);

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-#include "screen/geometry.h"
+#include "core/geometry.h"
 
 class TForm1;
 
@@ -12,6 +12,8 @@ class TForm1;
 extern const char* const AuthorCredit;
 
 void ComposeScreen(TForm1& f);
+// Hides the four shapes of the paint box: it is drawn only in the designer.
+void HidePaintBox(TForm1& f);
 // Only the template's shape over the grids, with the hand cursor: the paint box, the painting
 // grid's and the kind's shapes and the repeat bar hidden, the pipette disarmed.
 void ShowTemplateShapeAlone(TForm1& f);
@@ -23,6 +25,9 @@ void DrawPatternTemplate(TForm1& f);
 QRect NameLineRect(const TGeometry& g);
 void DrawKindPanel(TForm1& f);
 void DrawKindBar(TForm1& f);
+// Shows the red outline on the frame of the current kind only.
+void HighlightKindFrame(TForm1& f);
+void HideKindFrames(TForm1& f);
 
 // The status line of the painting screen for the current kind.
 QString InstructionFor(int kind);

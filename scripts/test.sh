@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every missing package, builds everything with warnings as errors and with
+# Installs every missing package, checks that the program's folders include each other in
+# layers, builds everything with warnings as errors and with
 # AddressSanitizer + UndefinedBehaviorSanitizer (Debug), runs every test through CTest (the
 # end-to-end tests start a virtual screen of their own), builds the Debian package and tries it
 # as a school would (scripts/test_package.sh: installed with apt-get, used by an ordinary user,
@@ -10,6 +11,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/setup.sh
 zimbalu_install_packages
 jobs="$(zimbalu_jobs)"
+# The program's folders stand in layers, none including another in a circle.
+scripts/check_layers.sh
 
 cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZIMBALU_WERROR=ON -DZIMBALU_SANITIZE=ON

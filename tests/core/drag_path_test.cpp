@@ -1,6 +1,6 @@
 // The points a drag presses between two reported mouse positions: every cell on the way, none
 // twice, ending at the reported point.
-#include "exercise/drag_path.h"
+#include "core/drag_path.h"
 
 #include <gtest/gtest.h>
 

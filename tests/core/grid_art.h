@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "exercise/exercise_kind.h"
-#include "pattern/grid.h"
-#include "pattern/pattern_record.h"
+#include "core/exercise_kind.h"
+#include "core/grid.h"
+#include "core/pattern_record.h"
 
 using Art = std::vector<std::string>;
 

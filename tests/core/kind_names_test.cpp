@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "exercise/kind_captions.h"
-#include "pattern/pattern_extensions.h"
+#include "core/kinds.h"
 
 namespace {
 

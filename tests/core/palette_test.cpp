@@ -1,9 +1,9 @@
 // The paint box's 36 swatches: the colour table and which swatch a point of the box lies on.
-#include "exercise/palette.h"
+#include "core/palette.h"
 
 #include <gtest/gtest.h>
 
-#include "pattern/grid.h"
+#include "core/grid.h"
 
 TEST(Palette, SwatchTableMatchesItsThreeBlocks) {
   struct Case {

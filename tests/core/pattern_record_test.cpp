@@ -1,5 +1,5 @@
 // The 3452-byte pattern record: its byte layout, the round trip and the usability check.
-#include "pattern/pattern_record.h"
+#include "core/pattern_record.h"
 
 #include <gtest/gtest.h>
 

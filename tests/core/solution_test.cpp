@@ -1,5 +1,5 @@
 // The expected result of every exercise kind and the small grid operations around it.
-#include "exercise/solution.h"
+#include "core/solution.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "exercise/solution.h"
-#include "pattern/pattern_extensions.h"
+#include "core/kinds.h"
+#include "core/solution.h"
 #include "pattern/pattern_storage.h"
 
 namespace {

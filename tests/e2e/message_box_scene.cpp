@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "pattern/pattern_files.h"
 #include "pattern/pattern_storage.h"
 #include "platform/fake_audio.h"
@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
   env.dialogs = &dialogs;
   env.makePrinter = [] { return std::unique_ptr<Printer>(); };
   env.quit = [] { QCoreApplication::quit(); };
-  TForm1 form(env);
+  const std::unique_ptr<TForm1> made = CreateMainForm(env);
+  TForm1& form = *made;
   dialogs.SetParent(&form.Form);
   form.Form.setGeometry(screen);
   form.Form.showFullScreen();

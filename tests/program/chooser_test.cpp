@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/solution.h"
+#include "core/solution.h"
 #include "exercise_checks.h"
 #include "harness.h"
 #include "screen_checks.h"

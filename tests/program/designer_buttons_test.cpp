@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QScrollBar>
 
+#include "core/solution.h"
 #include "designer_checks.h"
-#include "exercise/solution.h"
 #include "exercise_checks.h"
 #include "pattern/pattern_storage.h"
 

@@ -3,7 +3,7 @@
 // template; and what its screen shows.
 #include <gtest/gtest.h>
 
-#include "exercise/paint_box.h"
+#include "designer/paint_box.h"
 #include "harness.h"
 
 namespace designer_checks {

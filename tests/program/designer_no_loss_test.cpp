@@ -6,9 +6,9 @@
 #include <QDir>
 #include <functional>
 
+#include "core/palette.h"
+#include "core/solution.h"
 #include "designer_checks.h"
-#include "exercise/palette.h"
-#include "exercise/solution.h"
 #include "exercise_checks.h"
 #include "pattern/pattern_storage.h"
 

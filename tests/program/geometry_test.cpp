@@ -1,7 +1,7 @@
 // Screen geometry: the record start-up lays out for a screen, the grid recompute when the
 // column count changes, the doubled painting grid of the continue kind, and the clickable
 // shapes start-up places by the record.
-#include "screen/geometry.h"
+#include "core/geometry.h"
 
 #include <QListWidget>
 #include <vector>

@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QListWidget>
 
-#include "app/pattern_folder.h"
-#include "exercise/solution.h"
+#include "app/main_window.h"
+#include "core/solution.h"
+#include "pattern/pattern_folder.h"
 #include "pattern/pattern_storage.h"
 
 namespace {
@@ -93,7 +94,7 @@ TForm1& ProgramHarness::Start() {
     return std::make_unique<RecordingPrinter>(pageSize, lastPage);
   };
   env.quit = [this] { ++quitRequests; };
-  form_ = std::make_unique<TForm1>(env);
+  form_ = CreateMainForm(env);
   if (options_.showWindow && !form_->EndRequested()) {
     form_->Form.setGeometry(0, 0, options_.width, options_.height);
     form_->Form.show();

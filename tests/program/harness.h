@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/main_form.h"
-#include "pattern/pattern_record.h"
+#include "core/pattern_record.h"
+#include "form/main_form.h"
 #include "platform/fake_audio.h"
 #include "platform/printer.h"
 #include "platform/scripted_dialogs.h"

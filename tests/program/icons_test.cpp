@@ -1,4 +1,4 @@
-// Icon buttons: the numbered table of pictures, sizes and places, and DrawIcon, which draws
+// Icon buttons: the table of pictures, sizes and places, and DrawIcon, which draws
 // with pure black as the transparent colour and replaces the whole rectangle of each target.
 #include "screen/icons.h"
 
@@ -6,8 +6,8 @@
 #include <QImage>
 #include <string>
 
+#include "core/geometry.h"
 #include "harness.h"
-#include "screen/geometry.h"
 #include "screen_checks.h"
 
 using screen_checks::kMarker;
@@ -35,11 +35,11 @@ void FillWithMarker(TForm1& f) {
 
 TEST(Icons, ThePicturesAreLoadedInTheirOrder) {
   const std::vector<std::string> expected = {
-      "ic_open.bmp", "ic_delete.bmp",  "ic_color.bmp",    "ic_design.bmp",   "ic_end.bmp",
-      "ic_new.bmp",  "ic_save.bmp",    "ic_open.bmp",     "ic_color.bmp",    "ic_esc.bmp",
-      "ic_ok.bmp",   "ic_printer.bmp", "ic_SoundOn.bmp",  "ic_SoundOff.bmp", "msgscrn.bmp",
-      "ic_copy.bmp", "ic_mirror.bmp",  "ic_continue.bmp", "ic_180.bmp",      "ic_90.bmp",
-      "ic_270.bmp",  "ic_help.bmp",    "zimbalu.bmp",     "zimbalu2.bmp",    "ic_pipette.bmp"};
+      "ic_open.bmp",     "ic_delete.bmp",   "ic_color.bmp",  "ic_design.bmp", "ic_end.bmp",
+      "ic_new.bmp",      "ic_save.bmp",     "ic_esc.bmp",    "ic_ok.bmp",     "ic_printer.bmp",
+      "ic_SoundOn.bmp",  "ic_SoundOff.bmp", "msgscrn.bmp",   "ic_copy.bmp",   "ic_mirror.bmp",
+      "ic_continue.bmp", "ic_180.bmp",      "ic_90.bmp",     "ic_270.bmp",    "ic_help.bmp",
+      "zimbalu.bmp",     "zimbalu2.bmp",    "ic_pipette.bmp"};
   ASSERT_EQ(PictureFiles.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(PictureFiles[i], expected[i]) << i;
 
@@ -54,7 +54,7 @@ TEST(Icons, ThePicturesAreLoadedInTheirOrder) {
   }
 }
 
-TEST(Icons, EachIdHasItsPictureSizeAndPlaceReadAtTheMomentOfDrawing) {
+TEST(Icons, EachIconHasItsPictureSizeAndPlaceReadAtTheMomentOfDrawing) {
   AppState s;
   s.Geo = StartupGeometry(800, 600);
   TGeometry& g = s.Geo;
@@ -74,59 +74,48 @@ TEST(Icons, EachIdHasItsPictureSizeAndPlaceReadAtTheMomentOfDrawing) {
   s.AppMode = msPainting;
   const int top = g.ButtonTop;
   struct Case {
-    int id;
-    int picture;
+    Icon icon;
+    Picture picture;
     QRect rect;
   };
   const Case cases[] = {
-      {1, 0, {11, top, 46, 50}},
-      {2, 1, {g.EndLeft, top, 53, 50}},  // while painting
-      {3, 2, {44, 45, 62, 50}},
-      {4, 3, {g.DesignLeft, top, 60, 50}},
-      {5, 4, {g.EndLeft, top, 54, 50}},
-      {6, 5, {40, top, 48, 50}},
-      {7, 6, {120, top, 54, 50}},
-      {8, 7, {200, top, 46, 50}},
-      {10, 9, {g.EscLeft, top, 48, 50}},
-      {11, 10, {g.OkLeft, top, 64, 50}},
-      {12, 11, {280, top, 52, 50}},
-      {13, 11, {33, top, 52, 50}},
-      {14, 12, {111, top, 43, 43}},
-      {15, 13, {111, top, 40, 40}},
-      {17, 15, {101, 201, 92, 50}},
-      {18, 16, {102, 202, 92, 50}},
-      {19, 17, {103, 203, 92, 50}},
-      {20, 18, {104, 204, 92, 50}},
-      {21, 19, {105, 205, 92, 50}},
-      {22, 20, {106, 206, 92, 50}},
-      {23, 21, {g.HelpLeft, top, 69, 50}},
-      {24, 22, {40, 130, 342, 337}},
-      {25, 23, {5, top - 10, 93, 71}},
-      {26, 15, {101, 201, 92, 50}},
-      {27, 16, {102, 202, 92, 50}},
-      {28, 17, {103, 203, 92, 50}},
-      {29, 18, {104, 204, 92, 50}},
-      {30, 19, {105, 205, 92, 50}},
-      {31, 20, {106, 206, 92, 50}},
-      {39, 24, {66, 67, 60, 50}},
-      {0, -1, {}},
-      {9, -1, {}},
-      {16, -1, {}},
-      {32, -1, {}},
-      {40, -1, {}},
+      {Icon::Open, Picture::Open, {11, top, 46, 50}},
+      {Icon::CancelOrAgain, Picture::Delete, {g.EndLeft, top, 53, 50}},  // while painting
+      {Icon::Colour, Picture::Colour, {44, 45, 62, 50}},
+      {Icon::Design, Picture::Design, {g.DesignLeft, top, 60, 50}},
+      {Icon::End, Picture::End, {g.EndLeft, top, 54, 50}},
+      {Icon::New, Picture::New, {40, top, 48, 50}},
+      {Icon::Save, Picture::Save, {120, top, 54, 50}},
+      {Icon::DesignOpen, Picture::Open, {200, top, 46, 50}},
+      {Icon::Cancel, Picture::Esc, {g.EscLeft, top, 48, 50}},
+      {Icon::Done, Picture::Ok, {g.OkLeft, top, 64, 50}},
+      {Icon::DesignPrint, Picture::Printer, {280, top, 52, 50}},
+      {Icon::Print, Picture::Printer, {33, top, 52, 50}},
+      {Icon::SoundOn, Picture::SoundOn, {111, top, 43, 43}},
+      {Icon::SoundOff, Picture::SoundOff, {111, top, 40, 40}},
+      {Icon::Copy, Picture::Copy, {101, 201, 92, 50}},
+      {Icon::Mirror, Picture::Mirror, {102, 202, 92, 50}},
+      {Icon::Continue, Picture::Continue, {103, 203, 92, 50}},
+      {Icon::UpsideDown, Picture::UpsideDown, {104, 204, 92, 50}},
+      {Icon::TiltRight, Picture::TiltRight, {105, 205, 92, 50}},
+      {Icon::TiltLeft, Picture::TiltLeft, {106, 206, 92, 50}},
+      {Icon::Help, Picture::Help, {g.HelpLeft, top, 69, 50}},
+      {Icon::Mascot, Picture::Mascot, {40, 130, 342, 337}},
+      {Icon::SmallMascot, Picture::SmallMascot, {5, top - 10, 93, 71}},
+      {Icon::Pipette, Picture::Pipette, {66, 67, 60, 50}},
   };
   for (const Case& c : cases) {
-    const IconPlace place = IconSpec(s, c.id);
-    EXPECT_EQ(place.picture, c.picture) << "icon " << c.id;
-    if (c.picture >= 0) {
-      EXPECT_EQ(place.rect, c.rect) << "icon " << c.id;
-    }
+    const IconPlace place = IconSpec(s, c.icon);
+    EXPECT_EQ(place.picture, c.picture) << "icon " << int(c.icon);
+    EXPECT_EQ(place.rect, c.rect) << "icon " << int(c.icon);
   }
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(KindIcon(TExerciseKind(k)), cases[13 + k].icon) << "kind " << k;
   s.AppMode = msDone;
-  EXPECT_EQ(IconSpec(s, 2).picture, 5) << "the new-pattern picture";
-  EXPECT_EQ(IconSpec(s, 2).rect, QRect(22, top, 48, 50));
+  EXPECT_EQ(IconSpec(s, Icon::CancelOrAgain).picture, Picture::New) << "the new-pattern picture";
+  EXPECT_EQ(IconSpec(s, Icon::CancelOrAgain).rect, QRect(22, top, 48, 50));
   g.OpenLeft = 370;
-  EXPECT_EQ(IconSpec(s, 1).rect.left(), 370) << "a place just moved counts at once";
+  EXPECT_EQ(IconSpec(s, Icon::Open).rect.left(), 370) << "a place just moved counts at once";
 }
 
 TEST(Icons, TheLargeMascotStandsHigherOnlyOnAScreenExactly600High) {
@@ -138,7 +127,8 @@ TEST(Icons, TheLargeMascotStandsHigherOnlyOnAScreenExactly600High) {
   for (const Case& c : cases) {
     AppState s;
     s.Geo = StartupGeometry(c.W, c.H);
-    EXPECT_EQ(IconSpec(s, 24).rect, QRect(c.left, c.top, 342, 337)) << c.W << " x " << c.H;
+    EXPECT_EQ(IconSpec(s, Icon::Mascot).rect, QRect(c.left, c.top, 342, 337))
+        << c.W << " x " << c.H;
   }
 }
 
@@ -159,17 +149,17 @@ TEST(Icons, PureBlackShowsTheBackgroundAndEveryOtherColourCovers) {
   plain.fill(QColor(30, 90, 200));
   for (const QImage* picture : {&cornered, &plain}) {
     SCOPED_TRACE(picture == &plain ? "no black pixel" : "black corners");
-    f.Pictures[12] = *picture;
+    f.Pictures[Slot(Picture::SoundOn)] = *picture;
     FillWithMarker(f);
-    DrawIcon(f, false, true, true, 14);
+    DrawIcon(f, ToBuffer | ToWindow, Icon::SoundOn);
     for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
       EXPECT_TRUE(ShowsIcon(*surface, *picture, rect, f.BackgroundBitmap.Picture()));
       EXPECT_EQ(ChangedOutside(*surface, rect), 0);
     }
   }
   // The same facts spelt out for the picture with black corners.
-  f.Pictures[12] = cornered;
-  DrawIcon(f, false, true, false, 14);
+  f.Pictures[Slot(Picture::SoundOn)] = cornered;
+  DrawIcon(f, ToBuffer, Icon::SoundOn);
   const Canvas background = f.BackgroundBitmap.Picture();
   for (const auto& [x, y] :
        {std::pair{0, 0}, std::pair{42, 0}, std::pair{0, 42}, std::pair{42, 42}, std::pair{5, 5}})
@@ -184,15 +174,16 @@ TEST(Icons, EachTargetGetsTheIconOnlyWhenAskedFor) {
   TForm1& f = h.Start();
   const TiledBackground unstamped = f.BackgroundBitmap;
   const Canvas background = unstamped.Picture();
-  const QImage& picture = f.Pictures[3];  // the design button
-  const QRect rect = IconSpec(f.s, 4).rect;
+  const QImage& picture = f.Pictures[Slot(Picture::Design)];
+  const QRect rect = IconSpec(f.s, Icon::Design).rect;
   for (int flags = 0; flags < 8; ++flags) {
-    const bool toBackground = flags & 1, toBuffer = flags & 2, toWindow = flags & 4;
+    const bool toBackground = flags & ToBackground, toBuffer = flags & ToBuffer,
+               toWindow = flags & ToWindow;
     SCOPED_TRACE(testing::Message() << "background " << toBackground << ", buffer " << toBuffer
                                     << ", window " << toWindow);
     f.BackgroundBitmap = unstamped;
     FillWithMarker(f);
-    DrawIcon(f, toBackground, toBuffer, toWindow, 4);
+    DrawIcon(f, static_cast<unsigned>(flags), Icon::Design);
     if (toBackground) {
       EXPECT_TRUE(ShowsIcon(f.BackgroundBitmap.Picture(), picture, rect, background));
     } else {
@@ -217,10 +208,11 @@ TEST(Icons, SoundOffRewritesOnlyItsOwn40x40) {
   f.ScreenBuffer.FillRect(on);
   f.Form.Window().brush = Brush{kMarker, BrushStyle::Solid};
   f.Form.Window().FillRect(on);
-  DrawIcon(f, false, true, true, 15);
+  DrawIcon(f, ToBuffer | ToWindow, Icon::SoundOff);
   for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
     SCOPED_TRACE(surface == &f.ScreenBuffer ? "buffer" : "window");
-    EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[13], off, f.BackgroundBitmap.Picture()));
+    EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[Slot(Picture::SoundOff)], off,
+                          f.BackgroundBitmap.Picture()));
     for (int y = on.top(); y <= on.bottom(); ++y)
       for (int x = on.left(); x <= on.right(); ++x)
         if (!off.contains(x, y)) {
@@ -233,24 +225,26 @@ TEST(Icons, TheSoundButtonLeavesTheEdgesOfTheLargerPicture) {
   ProgramHarness h;
   TForm1& f = h.Start();
   const QRect on(110, 505, 43, 43), off(110, 505, 40, 40);
-  ASSERT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[12], on, f.BackgroundBitmap.Picture()));
+  ASSERT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[Slot(Picture::SoundOn)], on,
+                        f.BackgroundBitmap.Picture()));
   const Canvas before = Snapshot(f.Form.Window());
   h.Click(f.sh_Sound);
   ASSERT_FALSE(f.s.SoundOn);
-  EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[13], off, f.BackgroundBitmap.Picture()));
+  EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[Slot(Picture::SoundOff)], off,
+                        f.BackgroundBitmap.Picture()));
   EXPECT_TRUE(SameIn(f.Form.Window(), before, QRect(150, 505, 3, 43)));
   EXPECT_TRUE(SameIn(f.Form.Window(), before, QRect(110, 545, 43, 3)));
 }
 
-TEST(Icons, Icon2IsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewhere) {
+TEST(Icons, CancelOrAgainIsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewhere) {
   struct Case {
     TAppMode mode;
     int picture;  // -1: nothing is drawn
     QRect rect;
   };
   const Case cases[] = {
-      {msPainting, 1, {700, 505, 53, 50}},
-      {msDone, 5, {170, 505, 48, 50}},
+      {msPainting, int(Slot(Picture::Delete)), {700, 505, 53, 50}},
+      {msDone, int(Slot(Picture::New)), {170, 505, 48, 50}},
       {msStart, -1, {}},
       {msChoose, -1, {}},
       {msChooseKind, -1, {}},
@@ -264,7 +258,7 @@ TEST(Icons, Icon2IsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewhere) {
     SCOPED_TRACE(testing::Message() << "mode " << int{c.mode});
     f.s.AppMode = c.mode;
     FillWithMarker(f);
-    DrawIcon(f, false, true, true, 2);
+    DrawIcon(f, ToBuffer | ToWindow, Icon::CancelOrAgain);
     for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
       if (c.picture >= 0) {
         EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[static_cast<std::size_t>(c.picture)], c.rect,
@@ -278,21 +272,22 @@ TEST(Icons, Icon2IsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewhere) {
 TEST(Icons, DrawingAgainAtThePlaceNeverAccumulates) {
   ProgramHarness h;
   TForm1& f = h.Start();
-  const QRect rect = IconSpec(f.s, 25).rect;
+  const QRect rect = IconSpec(f.s, Icon::SmallMascot).rect;
   // Whatever lay under the rectangle is gone: the transparent parts show the background.
   FillWithMarker(f);
-  DrawIcon(f, false, true, false, 25);
-  EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[23], rect, f.BackgroundBitmap.Picture()));
+  DrawIcon(f, ToBuffer, Icon::SmallMascot);
+  EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[Slot(Picture::SmallMascot)], rect,
+                        f.BackgroundBitmap.Picture()));
   const Canvas once = Snapshot(f.ScreenBuffer);
-  DrawIcon(f, false, true, false, 25);
+  DrawIcon(f, ToBuffer, Icon::SmallMascot);
   EXPECT_EQ(f.ScreenBuffer.Image(), once.Image());
 
   // Stamped into the background twice, it is the same as stamped once.
   const Canvas background = f.BackgroundBitmap.Picture();
-  DrawIcon(f, true, false, false, 25);
+  DrawIcon(f, ToBackground, Icon::SmallMascot);
   const Canvas stampedOnce = f.BackgroundBitmap.Picture();
-  EXPECT_TRUE(ShowsIcon(stampedOnce, f.Pictures[23], rect, background));
-  DrawIcon(f, true, true, false, 25);
+  EXPECT_TRUE(ShowsIcon(stampedOnce, f.Pictures[Slot(Picture::SmallMascot)], rect, background));
+  DrawIcon(f, ToBackground | ToBuffer, Icon::SmallMascot);
   EXPECT_EQ(f.BackgroundBitmap.Picture().Image(), stampedOnce.Image());
   EXPECT_TRUE(SameIn(f.ScreenBuffer, once, rect));
 }

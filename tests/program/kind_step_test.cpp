@@ -1,6 +1,6 @@
 // The kind step after the chooser: the six frames with their highlight and preview, Done, and
 // Cancel back to the pattern from before or, at the first use, into the chooser again.
-#include "exercise/solution.h"
+#include "core/solution.h"
 #include "exercise_checks.h"
 #include "harness.h"
 
@@ -217,7 +217,8 @@ TEST(KindStep, CancelAtTheFirstUseComposesTheStartScreenAndOpensTheChooserAgain)
   // The start screen's mascot stands on the left, between the credit line and the status band.
   const TGeometry& g = f.s.Geo;
   const QRect mascot(g.W / 4 - 160, 130, 342, 337);
-  EXPECT_TRUE(IconShows(h, f.Pictures[22], mascot, QRect(0, 145, g.W, g.H - 135 - 145)));
+  EXPECT_TRUE(
+      IconShows(h, f.Pictures[Slot(Picture::Mascot)], mascot, QRect(0, 145, g.W, g.H - 135 - 145)));
   // With still nothing to return to, cancelling this chooser ends the program.
   h.Click(f.sh_EEsc);
   EXPECT_TRUE(f.EndRequested());

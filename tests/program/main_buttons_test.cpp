@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/shape_handlers.h"
+#include "core/solution.h"
 #include "exercise/painting.h"
-#include "exercise/solution.h"
 #include "exercise_checks.h"
 #include "harness.h"
 #include "screen/composition.h"

@@ -1,7 +1,7 @@
 // The designer's paint box: swatches, the delete box, the colour dialog, the pipette and the
 // right-button pick on the template.
+#include "core/palette.h"
 #include "designer_checks.h"
-#include "exercise/palette.h"
 #include "exercise_checks.h"
 
 using namespace designer_checks;

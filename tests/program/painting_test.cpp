@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/shape_handlers.h"
 #include "exercise_checks.h"
 #include "harness.h"
 #include "screen/composition.h"

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "exercise/solution.h"
+#include "core/solution.h"
+#include "designer/designer_buttons.h"
 #include "exercise_checks.h"
 #include "harness.h"
 
@@ -156,7 +157,7 @@ TEST(LoadFromDesigner, AContinuePatternOpensWithItsMotifWidth) {
     const TPatternRecord saved = f.s.SavedPattern;
     f.s.AppMode = msDesign;
     const QString path = h.PatternFolder() + "fries.mwt";
-    LoadPatternFile(f, path, path, LoadSource::Designer);
+    OpenDesignFile(f, path);
     EXPECT_TRUE(h.dialogs.messages.empty());
     EXPECT_EQ(f.s.Geo.ColCount, k.drawn);
     EXPECT_EQ(f.s.Pattern.Columns, k.drawn);
@@ -192,7 +193,7 @@ TEST(LoadFromDesigner, AFailureNamesThePathAndKeepsTheCounts) {
   for (const QString& path : {h.PatternFolder() + "kaputt.mcp", h.PatternFolder() + "fehlt.mcp"}) {
     SCOPED_TRACE(path.toStdString());
     h.dialogs.messages.clear();
-    LoadPatternFile(f, path, path, LoadSource::Designer);
+    OpenDesignFile(f, path);
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].text, kReadFailure + path);
     EXPECT_EQ(h.dialogs.messages[0].helpContext, 900);

@@ -1,7 +1,7 @@
 // Where the pattern files lie: beside a program whose folder may be written, in the user's own
 // data folder when the program's folder belongs to the system, with the starter set copied in
 // once.
-#include "app/pattern_folder.h"
+#include "pattern/pattern_folder.h"
 
 #include <unistd.h>
 

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "core/solution.h"
 #include "exercise/exercise_steps.h"
-#include "exercise/solution.h"
 #include "exercise_checks.h"
 #include "harness.h"
 #include "print/print_scale.h"

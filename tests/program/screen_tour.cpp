@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "exercise/solution.h"
+#include "core/solution.h"
 #include "harness.h"
 
 namespace {
@@ -21,9 +21,11 @@ class Tour {
 
   void Shoot(const char* name) {
     h_.ProcessEvents();
-    const QString file = folder_ + QStringLiteral("/%1-%2.png").arg(++step_, 2, 10, QChar('0')).arg(
-                                       QString::fromUtf8(name));
-    if (!h_.Form().Form.Window().Image().save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    const QString file =
+        folder_ +
+        QStringLiteral("/%1-%2.png").arg(++step_, 2, 10, QChar('0')).arg(QString::fromUtf8(name));
+    if (!h_.Form().Form.Window().Image().save(file))
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
   }
 
  private:
@@ -73,8 +75,8 @@ void TakeTour(int width, int height, const QString& out) {
     if (file.open(QIODevice::ReadOnly)) h.AddFile(QString::fromUtf8(name), file.readAll());
   }
   const TColor red = MakeColor(220, 20, 30), blue = MakeColor(20, 60, 200);
-  const TPatternRecord tiny =
-      PatternFromArt({"r...b", ".r.b.", "..r..", ".b.r.", "b...r"}, ekCopy, {{'r', red}, {'b', blue}});
+  const TPatternRecord tiny = PatternFromArt({"r...b", ".r.b.", "..r..", ".b.r.", "b...r"}, ekCopy,
+                                             {{'r', red}, {'b', blue}});
   h.AddPattern(QStringLiteral("Kreuz.mcp"), tiny);
 
   TForm1& f = h.Start();

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "exercise/solution.h"
+#include "core/solution.h"
 #include "harness.h"
 #include "screen/composition.h"
 #include "screen/icons.h"
@@ -68,19 +68,17 @@ const ScreenCase kScreenCases[] = {
 };
 
 // Slots of the pictures, in the order they are loaded.
-enum Slot {
-  kOpen = 0,
-  kDelete = 1,
-  kDesign = 3,
-  kEnd = 4,
-  kNew = 5,
-  kPrinter = 11,
-  kSoundOn = 12,
-  kFirstKind = 15,
-  kHelp = 21,
-  kMascot = 22,
-  kSmallMascot = 23,
-};
+constexpr int kOpen = Slot(Picture::Open);
+constexpr int kDelete = Slot(Picture::Delete);
+constexpr int kDesign = Slot(Picture::Design);
+constexpr int kEnd = Slot(Picture::End);
+constexpr int kNew = Slot(Picture::New);
+constexpr int kPrinter = Slot(Picture::Printer);
+constexpr int kSoundOn = Slot(Picture::SoundOn);
+constexpr int kFirstKind = Slot(Picture::Copy);
+constexpr int kHelp = Slot(Picture::Help);
+constexpr int kMascot = Slot(Picture::Mascot);
+constexpr int kSmallMascot = Slot(Picture::SmallMascot);
 
 constexpr TColor kSheet = MakeColor(255, 236, 160);
 constexpr TColor kBand = MakeColor(255, 216, 136);
@@ -598,7 +596,8 @@ TEST(ScreenParts, TheDesignersKindPanelHasTwoRowsBesideThePaintBox) {
   };
   for (const Place& p : places) {
     SCOPED_TRACE(testing::Message() << "kind " << p.kind);
-    EXPECT_TRUE(ShowsIcon(f.Form.Window(), f.Pictures[static_cast<std::size_t>(14 + p.kind)],
+    EXPECT_TRUE(ShowsIcon(f.Form.Window(),
+                          f.Pictures[Slot(Picture::Copy) + static_cast<std::size_t>(p.kind) - 1],
                           QRect(p.left, p.top, 92, 50), f.BackgroundBitmap.Picture()));
     EXPECT_TRUE(ShowsText(f.Form.Window(), f.BackgroundBitmap.Picture(), p.captionX, p.captionY, 10,
                           U(p.caption)));

@@ -18,11 +18,11 @@ TPatternRecord Small() {
 }
 
 QImage SoundOnPicture(TForm1& f) {
-  return f.Pictures[12];
-}  // ic_SoundOn.bmp
+  return f.Pictures[Slot(Picture::SoundOn)];
+}
 QImage SoundOffPicture(TForm1& f) {
-  return f.Pictures[13];
-}  // ic_SoundOff.bmp
+  return f.Pictures[Slot(Picture::SoundOff)];
+}
 
 QRect SoundOnPlace(const TGeometry& g) {
   return QRect(g.SoundLeft, g.ButtonTop, 43, 43);

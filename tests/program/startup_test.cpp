@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "exercise/solution.h"
+#include "core/solution.h"
 #include "harness.h"
 #include "platform/single_instance.h"
 

@@ -2,8 +2,8 @@
 // bar and a pattern of another size opened in the designer.
 #include <algorithm>
 
+#include "core/solution.h"
 #include "designer_checks.h"
-#include "exercise/solution.h"
 #include "exercise_checks.h"
 #include "pattern/pattern_storage.h"
 

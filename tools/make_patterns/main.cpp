@@ -10,9 +10,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "exercise/exercise_kind.h"
-#include "pattern/pattern_extensions.h"
-#include "pattern/pattern_record.h"
+#include "core/exercise_kind.h"
+#include "core/kinds.h"
+#include "core/pattern_record.h"
 #include "tools/make_patterns/pattern_source.h"
 
 namespace {

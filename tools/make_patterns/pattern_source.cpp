@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exercise/exercise_kind.h"
-#include "exercise/solution.h"
+#include "core/exercise_kind.h"
+#include "core/solution.h"
 
 namespace {
 

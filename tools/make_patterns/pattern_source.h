@@ -17,7 +17,7 @@
 #include <istream>
 #include <string>
 
-#include "pattern/pattern_record.h"
+#include "core/pattern_record.h"
 
 struct PatternSource {
   std::string name;  // the file name without extension

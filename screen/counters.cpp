@@ -1,6 +1,6 @@
-#include "exercise/counters.h"
+#include "screen/counters.h"
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace {
 

@@ -5,13 +5,8 @@
 // keeps the patterns in a Reihen/ of her own, in the standard data folder, started with the
 // installed starter set.
 #include <QString>
-#include <functional>
 
-// Whether this user may create and change files inside a folder.
-using WritableTest = std::function<bool(const QString& folder)>;
-
-// The real test, as the operating system answers it for the running user.
-bool IsWritableFolder(const QString& folder);
+#include "platform/folder_access.h"
 
 // The program's own data folder of this user: $XDG_DATA_HOME (by default ~/.local/share)
 // followed by "zimbalu/", ending with a separator.

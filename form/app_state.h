@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "exercise/exercise_kind.h"
-#include "pattern/grid.h"
-#include "pattern/pattern_record.h"
-#include "screen/geometry.h"
+#include "core/exercise_kind.h"
+#include "core/geometry.h"
+#include "core/grid.h"
+#include "core/pattern_record.h"
+#include "core/solution.h"
 
 // Which screen is active. Values below msDesign are the modes outside the designer; 1 to 3
 // are the exercise screens. The gaps are kept so that range tests read naturally.
@@ -78,6 +79,17 @@ inline void KeepPatternToReturnTo(AppState& s) {
 inline void TakeBackSavedPattern(AppState& s) {
   s.Pattern = s.SavedPattern;
   s.PatternName = s.SavedPatternName;
+}
+
+// A continue pattern is drawn as its motif and painted twice as wide (less one column when the
+// motif's width is odd): the grid's columns and the pattern's stored width change together.
+inline void WidenToContinue(AppState& s) {
+  s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
+  s.Pattern.Columns = s.Geo.ColCount;
+}
+inline void NarrowToMotif(AppState& s) {
+  s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
+  s.Pattern.Columns = s.Geo.ColCount;
 }
 
 // The counters and the clock of a painting that starts afresh.

@@ -1,4 +1,4 @@
-#include "exercise/drag_path.h"
+#include "core/drag_path.h"
 
 #include <cmath>
 #include <cstdlib>

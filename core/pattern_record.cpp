@@ -1,8 +1,8 @@
-#include "pattern/pattern_record.h"
+#include "core/pattern_record.h"
 
 #include <algorithm>
 
-#include "exercise/exercise_kind.h"
+#include "core/exercise_kind.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QRect>
 #include <vector>
 
+#include "core/color.h"
 #include "platform/canvas.h"
-#include "platform/color.h"
 
 class TiledBackground {
  public:

@@ -2,7 +2,7 @@
 // The 36 fixed colours of the designer's paint box: three blocks of four columns and three rows.
 #include <array>
 
-#include "platform/color.h"
+#include "core/color.h"
 
 constexpr int SwatchRows = 3;
 constexpr int SwatchColumns = 12;

@@ -1,7 +1,6 @@
 #pragma once
-// Music, the wrong sound, the sound switch and the short wait that keeps the window alive.
+// Music, the wrong sound and the notice sound, each played only while the sound is on.
 #include <QString>
-#include <cstdint>
 
 class TForm1;
 
@@ -12,7 +11,3 @@ void PlayEffect(TForm1& f);
 // Plays the short notice sound, unless the sound is off: the designer's way of saying that it
 // went back to drawing.
 void PlayBeep(TForm1& f);
-// The sound button: switches all sound on or off and shows its icon.
-void ToggleSound(TForm1& f);
-// Waits just over ms milliseconds while the window's events go on being handled.
-void WaitWithMessages(std::uint16_t ms);

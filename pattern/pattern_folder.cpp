@@ -1,14 +1,9 @@
-#include "app/pattern_folder.h"
+#include "pattern/pattern_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-bool IsWritableFolder(const QString& folder) {
-  const QFileInfo info(folder);
-  return info.isDir() && info.isWritable();
-}
 
 QString UserDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

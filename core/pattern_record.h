@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pattern/grid.h"
+#include "core/grid.h"
 
 struct TPatternRecord {
   std::uint8_t Columns = 0;      // used columns; 0 = never loaded or written

@@ -1,4 +1,4 @@
-#include "screen/tiled_background.h"
+#include "platform/tiled_background.h"
 
 namespace {
 

@@ -1,30 +1,9 @@
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/main_buttons.h"
-#include "app/startup.h"
-#include "designer/blank_template.h"
-#include "designer/designer_buttons.h"
-#include "designer/repeat_screen.h"
-#include "exercise/paint_box.h"
-#include "exercise/painting.h"
-#include "pattern/chooser.h"
-#include "pattern/kind_step.h"
-#include "screen/composition.h"
-
-namespace {
-
-const char* const kKindHints[7] = {"",
-                                   "Muster nachmalen",
-                                   "Muster spiegeln",
-                                   "Muster weitermalen",
-                                   "Muster stürzen",
-                                   "Nach rechts kippen",
-                                   "Nach links kippen"};
-
-}  // namespace
+#include "core/kinds.h"
 
 TForm1::TForm1(const FormEnvironment& env)
     : FileListBox1(Form),
@@ -46,18 +25,17 @@ TForm1::TForm1(const FormEnvironment& env)
     Shape& frame = KindFrame(k);
     frame.SetBounds(0, 0, 92, 74);
     frame.SetPen(Pen{MakeColor(255, 0, 0), 2, PenStyle::Clear});
-    frame.hint = QString::fromUtf8(kKindHints[k]);
+    frame.hint = QString::fromUtf8(TextsOf(TExerciseKind(k)).hint);
   }
   sb_Cols.SetRange(5, 20);
   sb_Cols.SetPosition(10);
   sb_Cols.Widget().setFixedHeight(17);
   sb_wdh.SetRange(1, 40);
   sb_wdh.SetPosition(1);
-  WireEvents();
-  FormCreate(*this);
+  SetHints();
 }
 
-void TForm1::WireEvents() {
+void TForm1::SetHints() {
   const std::pair<Shape*, const char*> hints[] = {
       {&sh_Sound, "Sound ein/aus"},
       {&sh_Open, "Muster laden"},
@@ -90,49 +68,6 @@ void TForm1::WireEvents() {
         &sh_ENeu,    &sh_ESave,   &sh_EOpen,     &sh_Eprinter, &sh_EEsc,    &sh_EFertig})
     Form.AddShape(*shape);
   for (int k = 1; k <= 6; ++k) Form.AddShape(KindFrame(k));
-
-  auto mainButton = [this](Shape& sender, MouseButton, int, int) { sh_EndeMouseUp(*this, sender); };
-  for (Shape* shape :
-       {&sh_Sound, &sh_Open, &sh_Delete, &sh_Printer, &sh_design, &sh_Ende, &sh_AArt, &sh_help})
-    shape->onMouseUp = mainButton;
-  auto designerButton = [this](Shape& sender, MouseButton, int, int) {
-    sh_EFertigMouseUp(*this, sender);
-  };
-  for (Shape* shape : {&sh_ENeu, &sh_ESave, &sh_EOpen, &sh_Eprinter, &sh_EEsc, &sh_EFertig})
-    shape->onMouseUp = designerButton;
-  for (int k = 1; k <= 6; ++k)
-    KindFrame(k).onMouseUp = [this](Shape& sender, MouseButton, int, int) {
-      sh_aa1MouseUp(*this, sender);
-    };
-
-  sh_SGemalt.onMouseDown = [this](Shape&, MouseButton b, int x, int y) {
-    sh_SGemaltMouseDown(*this, b, x, y);
-  };
-  sh_SGemalt.onMouseMove = [this](Shape&, MouseButton, int x, int y) {
-    sh_SGemaltMouseMove(*this, x, y);
-  };
-  sh_SGemalt.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_SGemaltMouseUp(*this); };
-  sh_Vorlage.onMouseDown = [this](Shape&, MouseButton b, int x, int y) {
-    sh_VorlageMouseDown(*this, b, x, y);
-  };
-  sh_Vorlage.onMouseMove = [this](Shape&, MouseButton, int x, int y) {
-    sh_VorlageMouseMove(*this, x, y);
-  };
-  sh_Vorlage.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_VorlageMouseUp(*this); };
-  sh_malkasten.onMouseUp = [this](Shape&, MouseButton, int x, int y) {
-    sh_malkastenMouseUp(*this, x, y);
-  };
-  sh_LFarbe.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_LFarbeMouseUp(*this); };
-  sh_wFarben.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_wFarbenMouseUp(*this); };
-  sh_pipette.onMouseUp = [this](Shape&, MouseButton, int, int) { sh_pipetteMouseUp(*this); };
-
-  Timer1.onTick = [this] { Timer1Timer(*this); };
-  FileListBox1.onChange = [this] { PreviewSelectedPattern(*this); };
-  FileListBox1.onDoubleClick = [this] { sh_EFertigMouseUp(*this, sh_EFertig); };
-  sb_Cols.onChange = [this] { sb_ColsChange(*this); };
-  sb_wdh.onChange = [this] { sb_wdhChange(*this); };
-  Form.onFormPaint = [this] { FormPaint(*this); };
-  Form.onCloseRequest = [this] { return FormCloseQuery(*this); };
 }
 
 void TForm1::RequestEnd() {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/color.h"
+#include "core/color.h"
 
 constexpr int MaxColumns = 41;
 constexpr int MaxRows = 21;

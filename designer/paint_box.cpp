@@ -1,13 +1,10 @@
-#include "exercise/paint_box.h"
+#include "designer/paint_box.h"
 
-#include "app/main_form.h"
-#include "exercise/palette.h"
+#include "core/palette.h"
+#include "form/main_form.h"
 #include "screen/icons.h"
 
 namespace {
-
-constexpr int kPipetteIcon = 39;
-constexpr int kColorIcon = 3;
 
 // M, the paint box's middle, and B, its lower edge: everything below the swatches hangs off them.
 int Middle(const TGeometry& g) {
@@ -47,10 +44,10 @@ void DrawPaintBox(TForm1& f) {
 
   g.ColorIconLeft = M + 45;
   g.ColorIconTop = B + 15;
-  DrawIcon(f, false, true, false, kColorIcon);
+  DrawIcon(f, ToBuffer, Icon::Colour);
   g.PipetteIconLeft = M - 135;
   g.PipetteIconTop = B + 15;
-  DrawIcon(f, false, true, false, kPipetteIcon);
+  DrawIcon(f, ToBuffer, Icon::Pipette);
 
   c.pen = Pen{MakeColor(255, 0, 0), 1, PenStyle::Solid};
   c.MoveTo(M - 15, B + 15);
@@ -64,10 +61,6 @@ void DrawPaintBox(TForm1& f) {
   f.sh_pipette.SetBounds(g.PipetteIconLeft, g.PipetteIconTop, 60, 50);
   for (Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette}) shape->Show();
   c.pen.style = PenStyle::Clear;
-}
-
-void HidePaintBox(TForm1& f) {
-  for (Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette}) shape->Hide();
 }
 
 void ShowCurrentColor(TForm1& f) {
@@ -89,19 +82,19 @@ void DisarmPipette(TForm1& f) {
 
 }  // namespace
 
-void sh_malkastenMouseUp(TForm1& f, int X, int Y) {
-  f.s.PaintColor = PaletteColors()[static_cast<std::size_t>(PaletteIndexAt(X, Y))];
+void TakePaletteColour(TForm1& f, int entry) {
+  f.s.PaintColor = PaletteColors()[static_cast<std::size_t>(entry)];
   ShowCurrentColor(f);
   DisarmPipette(f);
 }
 
-void sh_LFarbeMouseUp(TForm1& f) {
+void TakeEmptyColour(TForm1& f) {
   f.s.PaintColor = EmptyColor;
   ShowCurrentColor(f);
   DisarmPipette(f);
 }
 
-void sh_wFarbenMouseUp(TForm1& f) {
+void ChooseColourInDialog(TForm1& f) {
   DisarmPipette(f);
   TColor chosen = f.s.PaintColor;
   if (!f.dialogs.ChooseColor(chosen)) return;
@@ -109,7 +102,7 @@ void sh_wFarbenMouseUp(TForm1& f) {
   ShowCurrentColor(f);
 }
 
-void sh_pipetteMouseUp(TForm1& f) {
+void ArmPipette(TForm1& f) {
   f.s.PipetteArmed = true;
   f.sh_Vorlage.cursor = Qt::WhatsThisCursor;
 }

@@ -1,4 +1,4 @@
-#include "screen/geometry.h"
+#include "core/geometry.h"
 
 void RecomputeGrid(TGeometry& g) {
   const int columns = g.ColCount > 0 ? g.ColCount : 1;

@@ -7,9 +7,9 @@
 // argument can make a function touch memory outside the 41 x 21 grids.
 #include <cstdint>
 
-#include "exercise/exercise_kind.h"
-#include "pattern/grid.h"
-#include "pattern/pattern_record.h"
+#include "core/exercise_kind.h"
+#include "core/grid.h"
+#include "core/pattern_record.h"
 
 // Fills the working area of `solution` with what the painting must show when the template
 // `pattern` is painted in `kind`, visiting the template's rows from the top and each row from

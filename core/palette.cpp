@@ -1,8 +1,8 @@
-#include "exercise/palette.h"
+#include "core/palette.h"
 
 #include <algorithm>
 
-#include "pattern/grid.h"
+#include "core/grid.h"
 
 TColor SwatchColor(int row, int column) {
   const int j = column % 4;  // the column within its block

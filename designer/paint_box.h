@@ -12,10 +12,13 @@ void DrawPaintBox(TForm1& f);
 void ShowCurrentColor(TForm1& f);
 QRect CurrentColorBoxRect(const TForm1& f);
 
-// Hides the four shapes of the paint box: it is drawn only in the designer.
-void HidePaintBox(TForm1& f);
-
-void sh_malkastenMouseUp(TForm1& f, int X, int Y);
-void sh_LFarbeMouseUp(TForm1& f);
-void sh_wFarbenMouseUp(TForm1& f);
-void sh_pipetteMouseUp(TForm1& f);
+// The paint box's four choices. Each but the pipette disarms the pipette: a colour chosen is the
+// colour to draw with.
+// A swatch gives its colour: the palette entry under it (PaletteIndexAt).
+void TakePaletteColour(TForm1& f, int entry);
+// The crossed box: cells are painted empty.
+void TakeEmptyColour(TForm1& f);
+// The colour dialog gives any colour; cancelled, the paint colour stays.
+void ChooseColourInDialog(TForm1& f);
+// The pipette: the next template cell pressed gives its colour.
+void ArmPipette(TForm1& f);

@@ -1,4 +1,4 @@
-#include "exercise/solution.h"
+#include "core/solution.h"
 
 #include <algorithm>
 
