@@ -1,19 +1,19 @@
 #include "designer/blank_template.h"
 
+#include "core/screen_layout.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "screen/screens.h"
 
-void DrawBlankTemplate(TForm1& f) {
+void ShowBlankTemplate(TForm1& f) {
   TGeometry& g = f.s.Geo;
-  RecomputeGrid(g);
-  FitGridToHeight(g, false);
+  LayOutGrids(g, false);
   const QRect leftHalf(0, 0, g.W / 2, g.H - 140);
   f.EraseFromBackground(leftHalf);
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
   c.brush.color = EmptyColor;
-  c.pen = Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
+  c.pen = GridPen();
   for (int col = 0; col < g.ColCount; ++col)
     for (int r = 0; r < g.RowCount; ++r) {
       const int x = g.TemplateLeft + col * g.CellW, y = g.GridTop + r * g.CellH;
@@ -31,7 +31,7 @@ void ResizeDesign(TForm1& f, int position) {
     s.UnsavedChanges = true;
   g.ColCount = static_cast<std::uint8_t>(position);
   g.RowCount = static_cast<std::uint8_t>(position);
-  DrawBlankTemplate(f);
+  ShowBlankTemplate(f);
   // In the designer the drawing stays visible at the new size: every cell a later write stores
   // inside the grid is one the user sees. Cells outside it are kept and come back when the grid
   // grows again.

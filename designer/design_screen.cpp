@@ -1,5 +1,6 @@
 #include "designer/design_screen.h"
 
+#include "core/screen_layout.h"
 #include "core/solution.h"
 #include "designer/blank_template.h"
 #include "designer/paint_box.h"
@@ -51,7 +52,7 @@ void ShowDesignScreen(TForm1& f) {
   // The paint box's shapes come back with the paint box in the column.
   ShowTemplateShapeAlone(f);
   ShowDesignButtons(f);
-  DrawBlankTemplate(f);
+  ShowBlankTemplate(f);
   ShowDesignColumn(f);
 }
 
@@ -60,14 +61,14 @@ void ShowDesignColumn(TForm1& f) {
   // The bar is brought to the grid's count first, so that a count it changes is the one the
   // column below is laid out for.
   f.sb_Cols.SetPosition(g.ColCount);
+  LayOutDesignColumn(g);
   f.EraseFromBackground(QRect(g.W / 2, 0, g.W / 2, g.H - 100));
-  g.PaintBoxLeft = g.W / 2 + (g.W / 2 - g.PaintBoxWidth) / 2;
   const int B = g.GridTop + g.RowCount * g.CellH;
   DrawKindPanel(f);
   WriteText(f, g.PaintBoxLeft, B - 120,
             QStringLiteral("3. Festlegen, wie das Muster zu malen ist!"));
-  g.PaintBoxTop = B - 280;
   DrawPaintBox(f);
+  PlacePaintBox(f);
   WriteText(f, g.PaintBoxLeft, B - 310,
             QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen"));
   f.sb_Cols.SetBounds(g.PaintBoxLeft + 25, B - 365, g.PaintBoxWidth - 25, 17);

@@ -92,7 +92,7 @@ void StartNewPattern(TForm1& f) {
   AppState& s = f.s;
   s.UnsavedChanges = false;
   ClearPattern(s.Pattern);
-  DrawBlankTemplate(f);
+  ShowBlankTemplate(f);
   s.PatternName.clear();
   DrawPatternTemplate(f);
   f.CopyAllToWindow();

@@ -25,7 +25,7 @@ QRect CurrentColorBoxRect(const TForm1& f) {
 
 void DrawPaintBox(TForm1& f) {
   if (f.s.AppMode == msDesignRepeat) return;
-  TGeometry& g = f.s.Geo;
+  const TGeometry& g = f.s.Geo;
   Canvas& c = f.ScreenBuffer;
   c.brush.style = BrushStyle::Solid;
   c.pen.style = PenStyle::Clear;
@@ -42,11 +42,7 @@ void DrawPaintBox(TForm1& f) {
   c.brush.color = EmptyColor;
   c.Rectangle(M - 15, B + 15, M + 25, B + 55);
 
-  g.ColorIconLeft = M + 45;
-  g.ColorIconTop = B + 15;
   DrawIcon(f, ToBuffer, Icon::Colour);
-  g.PipetteIconLeft = M - 135;
-  g.PipetteIconTop = B + 15;
   DrawIcon(f, ToBuffer, Icon::Pipette);
 
   c.pen = Pen{MakeColor(255, 0, 0), 1, PenStyle::Solid};
@@ -54,13 +50,18 @@ void DrawPaintBox(TForm1& f) {
   c.LineTo(M + 25, B + 55);
   c.MoveTo(M + 25, B + 15);
   c.LineTo(M - 15, B + 55);
+  c.pen.style = PenStyle::Clear;
+}
 
+void PlacePaintBox(TForm1& f) {
+  if (f.s.AppMode == msDesignRepeat) return;
+  const TGeometry& g = f.s.Geo;
+  const int M = Middle(g), B = Bottom(g);
   f.sh_malkasten.SetBounds(g.PaintBoxLeft, g.PaintBoxTop, g.PaintBoxWidth, g.PaintBoxHeight);
   f.sh_LFarbe.SetBounds(M - 15, B + 15, 40, 40);
   f.sh_wFarben.SetBounds(g.ColorIconLeft, g.ColorIconTop, 62, 50);
   f.sh_pipette.SetBounds(g.PipetteIconLeft, g.PipetteIconTop, 60, 50);
   for (Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette}) shape->Show();
-  c.pen.style = PenStyle::Clear;
 }
 
 void ShowCurrentColor(TForm1& f) {

@@ -5,9 +5,11 @@
 
 class TForm1;
 
-// Draws the paint box into the ScreenBuffer and places its four shapes; copies nothing to the
+// Draws the paint box at its laid-out place into the ScreenBuffer; copies nothing to the
 // window. On the repeat screen it does nothing.
 void DrawPaintBox(TForm1& f);
+// Places the paint box's four shapes over it and shows them; not on the repeat screen.
+void PlacePaintBox(TForm1& f);
 // Fills the current-colour box with PaintColor, in the ScreenBuffer and on the window.
 void ShowCurrentColor(TForm1& f);
 QRect CurrentColorBoxRect(const TForm1& f);

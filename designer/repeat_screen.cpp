@@ -61,7 +61,7 @@ void ShowRepeatScreen(TForm1& f) {
   WriteSmallText(f, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
   WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
   WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
-  DrawPaintArea(f);
+  ShowPaintArea(f);
 
   const std::uint8_t found = FindRepeatWidth(s.Pattern, g.ColCount, g.RowCount);
   // Another width is another pattern to store.

@@ -34,7 +34,7 @@ void StartExercise(TForm1& f) {
 }
 
 void HideSolution(TForm1& f) {
-  DrawPaintArea(f);
+  ShowPaintArea(f);
   RedrawPaintGrid(f);
   f.s.SolutionShown = false;
 }

@@ -5,23 +5,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/app_mode.h"
 #include "core/exercise_kind.h"
 #include "core/geometry.h"
 #include "core/grid.h"
 #include "core/pattern_record.h"
 #include "core/solution.h"
-
-// Which screen is active. Values below msDesign are the modes outside the designer; 1 to 3
-// are the exercise screens. The gaps are kept so that range tests read naturally.
-enum TAppMode : std::uint8_t {
-  msStart = 1,
-  msPainting = 2,
-  msDone = 3,
-  msChoose = 4,
-  msChooseKind = 5,
-  msDesign = 11,
-  msDesignRepeat = 20,
-};
 
 constexpr TColor StartPaintColor = MakeColor(255, 0, 64);
 

@@ -1,5 +1,6 @@
 #include "pattern/chooser.h"
 
+#include "core/screen_layout.h"
 #include "core/solution.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
@@ -93,10 +94,11 @@ void ChooserDone(TForm1& f) {
   // The painting area under the list may still show another screen's grid (another size, or
   // a continue exercise's wide grid): it is drawn anew for the chosen pattern's places, with
   // the counters that stood on it.
+  LayOutButtonRow(s.Geo, msChooseKind);
   const TGeometry& g = s.Geo;
   const QRect rightHalf(g.W / 2, 0, g.W - g.W / 2, g.H - 135);
   f.EraseFromBackground(rightHalf);
-  DrawPaintFrame(f);
+  DrawPaintFrame(f.ScreenBuffer, g);
   if (!IsPatternEmpty(s.SavedPattern, s.SavedPattern.Columns, s.SavedPattern.Rows)) DrawCounters(f);
   DrawKindBar(f);
   HighlightKindFrame(f);

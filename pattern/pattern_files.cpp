@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/screen_layout.h"
 #include "core/solution.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
@@ -77,8 +78,7 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   if (position != f.sb_Cols.Position()) f.sb_Cols.SetPosition(position);
   g.ColCount = p.Columns;
   g.RowCount = p.Rows;
-  RecomputeGrid(g);
-  FitGridToHeight(g, false);
+  LayOutGrids(g, false);
   if (s.AppMode != msDesign)
     f.sh_Vorlage.SetBounds(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
   s.ExerciseKind = static_cast<TExerciseKind>(p.Kind);

@@ -59,20 +59,32 @@ void WriteTextRight(TForm1& f, int x, int y, const QString& text) {
   Write(f, x, y, 14, text, true);
 }
 
-void RedrawPaintGrid(TForm1& f) {
-  const TGeometry& g = f.s.Geo;
-  Canvas& c = f.ScreenBuffer;
+void MarkUnsetPaintCellsEmpty(AppState& s) {
+  const TGeometry& g = s.Geo;
+  for (int r = 0; r < WorkingRows(g.RowCount); ++r)
+    for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
+      TColor& cell = s.PaintGrid[CellIndex(col, r)];
+      if (cell == 0) cell = EmptyColor;
+    }
+}
+
+void DrawPaintGrid(Canvas& c, const AppState& s) {
+  const TGeometry& g = s.Geo;
+  c.pen = GridPen();
   c.brush.style = BrushStyle::Solid;
   for (int r = 0; r < WorkingRows(g.RowCount); ++r) {
     for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
-      TColor& cell = f.s.PaintGrid[CellIndex(col, r)];
-      if (cell == 0) cell = EmptyColor;
-      c.brush.color = cell;
+      c.brush.color = s.PaintGrid[CellIndex(col, r)];
       const int x = g.PaintLeft + col * g.CellW;
       const int y = g.PaintTop + r * g.CellH;
       c.Rectangle(x, y, x + g.CellW, y + g.CellH);
     }
   }
+}
+
+void RedrawPaintGrid(TForm1& f) {
+  MarkUnsetPaintCellsEmpty(f.s);
+  DrawPaintGrid(f.ScreenBuffer, f.s);
 }
 
 QRect PaintGridRect(const TForm1& f) {

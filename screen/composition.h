@@ -5,6 +5,8 @@
 #include <QString>
 
 class TForm1;
+class Canvas;
+struct AppState;
 
 void FormPaint(TForm1& f);
 
@@ -16,8 +18,13 @@ void WriteText(TForm1& f, int x, int y, const QString& text);
 void WriteSmallText(TForm1& f, int x, int y, const QString& text);
 void WriteTextRight(TForm1& f, int x, int y, const QString& text);
 
-// Fills every cell of the painting grid in the ScreenBuffer with its colour from PaintGrid,
-// outlined with the pen the buffer holds. Copies nothing to the window.
+// The unset cells (0) of the painting grid's working area become EmptyColor: a grid that is
+// drawn shows them empty, and from then on they are empty.
+void MarkUnsetPaintCellsEmpty(AppState& s);
+// Fills every cell of the painting grid's working area with its colour from PaintGrid, outlined
+// with the grid's dotted pen.
+void DrawPaintGrid(Canvas& c, const AppState& s);
+// Both, into the ScreenBuffer. Copies nothing to the window.
 void RedrawPaintGrid(TForm1& f);
 
 // The painting grid's rectangle on the screen.

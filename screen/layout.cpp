@@ -1,6 +1,7 @@
 #include "screen/layout.h"
 
 #include "core/picture_files.h"
+#include "core/screen_layout.h"
 #include "form/main_form.h"
 #include "platform/bmp_file.h"
 
@@ -12,7 +13,7 @@ bool SetUpLayout(TForm1& f) {
   f.Form.resize(W, H);
   f.Form.SetSurfaceSize(W, H);
   s.Geo = StartupGeometry(W, H);
-  FitGridToHeight(s.Geo, false);
+  LayOutGrids(s.Geo, false);
 
   const QString tilePath = s.PicturesFolder + QString::fromUtf8(BackgroundTileFile);
   const QImage tile = ReadBmp(tilePath);

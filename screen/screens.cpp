@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kinds.h"
+#include "core/screen_layout.h"
 #include "core/solution.h"
 #include "form/main_form.h"
 #include "platform/wait.h"
@@ -36,22 +37,16 @@ bool PatternEmpty(const TForm1& f) {
   return IsPatternEmpty(f.s.Pattern, f.s.Geo.ColCount, f.s.Geo.RowCount);
 }
 
-void PlaceCurrentKindIcon(TForm1& f) {
-  TGeometry& g = f.s.Geo;
-  for (int k = 1; k <= 6; ++k) {
-    g.KindIconLeft[k] = g.W / 2 - 50;
-    g.KindIconTop[k] = g.ButtonTop - 5;
-  }
+void DrawCurrentKindIcon(TForm1& f) {
   if (IsValidKind(f.s.ExerciseKind)) DrawIcon(f, ToBuffer | ToWindow, KindIcon(f.s.ExerciseKind));
 }
 
-// The end button and the open button at the given place, as the start and done screens have.
-void ShowEndAndOpen(TForm1& f, int openLeft) {
-  TGeometry& g = f.s.Geo;
+// The end button and the open button, as the start and done screens have them.
+void ShowEndAndOpen(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
   DrawIcon(f, ToBuffer | ToWindow, Icon::End);
   Caption(f, g.W - 90, "Ende");
   f.sh_Ende.Show();
-  g.OpenLeft = openLeft;
   f.sh_Open.SetLeft(g.OpenLeft);
   DrawIcon(f, ToBuffer | ToWindow, Icon::Open);
   Caption(f, g.OpenLeft + 5, "Öffnen");
@@ -59,8 +54,8 @@ void ShowEndAndOpen(TForm1& f, int openLeft) {
 }
 
 void ComposeStart(TForm1& f) {
-  TGeometry& g = f.s.Geo;
-  ShowEndAndOpen(f, g.W / 2 - 30);
+  const TGeometry& g = f.s.Geo;
+  ShowEndAndOpen(f);
   DrawIcon(f, ToBuffer | ToWindow, Icon::Design);
   Caption(f, g.W - 200, "Entwerfen");
   f.sh_design.Show();
@@ -69,9 +64,11 @@ void ComposeStart(TForm1& f) {
   f.sh_Printer.Hide();
   if (PatternEmpty(f)) {
     DrawIcon(f, ToBuffer, Icon::Mascot);
-    // The captions left the font Arial and the brush clear.
-    f.ScreenBuffer.font.points = 20;
-    f.ScreenBuffer.TextOut(g.W / 4 - 160, g.GridTop - 30, QStringLiteral("Malen mit Zimbalu"));
+    Canvas& c = f.ScreenBuffer;
+    c.brush.style = BrushStyle::Clear;
+    c.font.name = QStringLiteral("Arial");
+    c.font.points = 20;
+    c.TextOut(g.W / 4 - 160, g.GridTop - 30, QStringLiteral("Malen mit Zimbalu"));
     WriteText(f, g.W / 4 - 160, 120, U(AuthorCredit));
   } else {
     f.sh_Vorlage.Show();
@@ -81,7 +78,7 @@ void ComposeStart(TForm1& f) {
 }
 
 void ComposePainting(TForm1& f) {
-  TGeometry& g = f.s.Geo;
+  const TGeometry& g = f.s.Geo;
   f.sh_Ende.Hide();
   DrawIcon(f, ToBuffer | ToWindow, Icon::Help);
   Caption(f, g.HelpLeft, "Lösung zeigen");
@@ -94,13 +91,14 @@ void ComposePainting(TForm1& f) {
   f.sh_Open.Hide();
   f.sh_Printer.Hide();
   f.sh_design.Hide();
-  // The swatch of the paint colour, outlined by the dotted grid pen that DrawPaintArea left.
+  // The swatch of the paint colour, outlined with the grid's dotted pen.
   Canvas& c = f.ScreenBuffer;
+  c.pen = GridPen();
   c.brush.color = f.s.PaintColor;
   c.brush.style = BrushStyle::Solid;
   c.Rectangle(g.RightCountLeft - 120, g.CounterTop - 10, g.RightCountLeft - 80, g.CounterTop + 30);
   WriteTextRight(f, g.RightCountLeft - 130, g.CounterTop, QStringLiteral("Malfarbe"));
-  PlaceCurrentKindIcon(f);
+  DrawCurrentKindIcon(f);
   if (const KindTexts* texts = CurrentKindTexts(f))
     Caption(f, g.KindIconLeft[1] + texts->paintingOffset, texts->paintingCaption);
   f.s.InstructionText = InstructionFor(f.s.ExerciseKind);
@@ -113,11 +111,13 @@ void ComposePainting(TForm1& f) {
 }
 
 void ComposeDone(TForm1& f) {
-  TGeometry& g = f.s.Geo;
+  const TGeometry& g = f.s.Geo;
+  // A short pause before the done screen replaces the painting: the last cell painted reaches
+  // the window, and the child sees it, before the screen changes. It runs inside the window's
+  // paint handler too, where the window's surface is not drawn on (FormWidget::InPaintHandler).
   WaitWithMessages(10);
   f.sh_help.Hide();
-  ShowEndAndOpen(f, g.W / 2 - 130);
-  g.DeleteLeft = g.OpenLeft - 100;
+  ShowEndAndOpen(f);
   f.sh_Delete.SetLeft(g.DeleteLeft);
   DrawIcon(f, ToBuffer | ToWindow, Icon::CancelOrAgain);
   Caption(f, g.DeleteLeft - 10, "Noch einmal");
@@ -128,13 +128,12 @@ void ComposeDone(TForm1& f) {
   // A sheet is printed of a painting: none is offered beside a grid that holds nothing the child
   // painted (the designer, left again, brings the pattern back with an empty painting).
   if (f.s.ExerciseFinished && f.s.RightCount > 0) {
-    g.PrinterLeft = g.W / 2 + 100;
     DrawIcon(f, ToBuffer | ToWindow, Icon::Print);
     Caption(f, g.PrinterLeft, "Drucken");
     f.sh_Printer.SetLeft(g.PrinterLeft);
     f.sh_Printer.Show();
   }
-  PlaceCurrentKindIcon(f);
+  DrawCurrentKindIcon(f);
   if (const KindTexts* texts = CurrentKindTexts(f))
     Caption(f, g.KindIconLeft[1] + texts->doneOffset, texts->doneCaption);
   f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
@@ -154,7 +153,10 @@ void HidePaintBox(TForm1& f) {
 }
 
 void ComposeScreen(TForm1& f) {
-  TGeometry& g = f.s.Geo;
+  AppState& s = f.s;
+  TakeExerciseCounts(s.Geo, s.Pattern);
+  s.Geo = ScreenLayout(s.Geo, s.AppMode, s.ExerciseKind);
+  const TGeometry& g = s.Geo;
   f.sb_Cols.Hide();
   f.sb_wdh.Hide();
   // Outside the designer the paint box is not drawn; its shapes would lie over the painting grid.
@@ -166,7 +168,8 @@ void ComposeScreen(TForm1& f) {
   if (f.s.SolutionShown) {
     // A repaint while the solution is shown brings back the child's painting and nothing more;
     // the next composition brings the whole screen back.
-    DrawPaintArea(f);
+    PlacePaintArea(f);
+    DrawPaintFrame(f.ScreenBuffer, g);
     RedrawPaintGrid(f);
     f.s.SolutionShown = false;
     f.CopyToWindow(PaintGridRect(f));
@@ -174,7 +177,8 @@ void ComposeScreen(TForm1& f) {
   }
   WriteSmallText(f, g.SoundLeft, g.CaptionTop, QStringLiteral("Sound"));
   f.sh_Sound.Show();
-  DrawPaintArea(f);
+  PlacePaintArea(f);
+  DrawPaintFrame(f.ScreenBuffer, g);
   switch (f.s.AppMode) {
     case msStart:
       ComposeStart(f);
@@ -203,20 +207,16 @@ void ShowTemplateShapeAlone(TForm1& f) {
   f.sh_Vorlage.Show();
 }
 
-void DrawPaintArea(TForm1& f) {
-  TGeometry& g = f.s.Geo;
-  if (f.s.Pattern.Columns == 0) {
-    g.ColCount = 11;
-    g.RowCount = 11;
-  } else {
-    g.ColCount = static_cast<std::uint8_t>(WorkingColumns(f.s.Pattern.Columns));
-    g.RowCount = static_cast<std::uint8_t>(WorkingRows(f.s.Pattern.Rows));
-  }
-  RecomputeGrid(g);
-  if (f.s.ExerciseKind == ekContinue) WidenForContinue(g);
-  FitGridToHeight(g, f.s.ExerciseKind == ekContinue);
+void ShowPaintArea(TForm1& f) {
+  AppState& s = f.s;
+  TakeExerciseCounts(s.Geo, s.Pattern);
+  LayOutGrids(s.Geo, WideContinueGrid(s.AppMode, s.ExerciseKind));
+  PlacePaintArea(f);
+  DrawPaintFrame(f.ScreenBuffer, s.Geo);
+}
 
-  DrawPaintFrame(f);
+void PlacePaintArea(TForm1& f) {
+  const TGeometry& g = f.s.Geo;
   f.sh_SGemalt.SetBounds(g.PaintLeft, g.PaintTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
   if (f.s.AppMode == msDesignRepeat)
     f.sh_Vorlage.Hide();
@@ -224,9 +224,11 @@ void DrawPaintArea(TForm1& f) {
     f.sh_SGemalt.Show();
 }
 
-void DrawPaintFrame(TForm1& f) {
-  const TGeometry& g = f.s.Geo;
-  Canvas& c = f.ScreenBuffer;
+Pen GridPen() {
+  return Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
+}
+
+void DrawPaintFrame(Canvas& c, const TGeometry& g) {
   c.brush.style = BrushStyle::Solid;
   c.pen.color = 0;
   c.pen.style = PenStyle::Clear;
@@ -255,7 +257,7 @@ void DrawPaintFrame(TForm1& f) {
   c.Ellipse(L - 50, B - 10, L - 10, B + 30);
 
   c.brush.color = EmptyColor;
-  c.pen = Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
+  c.pen = GridPen();
   for (int r = 0; r < g.RowCount; ++r)
     for (int col = 0; col < g.ColCount; ++col) {
       const int x = L + col * g.CellW, y = T + r * g.CellH;
@@ -294,9 +296,8 @@ void DrawPatternTemplate(TForm1& f) {
   const bool templateInsidePaintGrid =
       f.s.ExerciseKind == ekContinue && f.s.AppMode != msChoose && f.s.AppMode != msDesign;
   if (templateInsidePaintGrid) return;
-  // The grid's own pen: the one an earlier drawing left on the canvas may be another.
   c.brush.style = BrushStyle::Solid;
-  c.pen = Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
+  c.pen = GridPen();
   for (int r = 0; r < WorkingRows(g.RowCount); ++r)
     for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
       c.brush.color = f.s.Pattern.Cells[CellIndex(col, r)];
@@ -310,15 +311,8 @@ QRect NameLineRect(const TGeometry& g) {
 }
 
 void DrawKindPanel(TForm1& f) {
-  TGeometry& g = f.s.Geo;
+  const TGeometry& g = f.s.Geo;
   const int GB = g.GridTop + g.RowCount * g.CellH;
-  const int x[3] = {g.PaintBoxLeft, g.PaintBoxLeft + 120, g.PaintBoxLeft + 240};
-  for (int i = 0; i < 3; ++i) {
-    g.KindIconLeft[4 + i] = x[i];
-    g.KindIconTop[4 + i] = GB + 20;
-    g.KindIconLeft[1 + i] = x[i];
-    g.KindIconTop[1 + i] = GB - 70;
-  }
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
     WriteSmallText(f, g.KindIconLeft[k] + texts.pictureCaptionOffset, k >= 4 ? GB + 75 : GB - 15,
@@ -344,13 +338,7 @@ void HideKindFrames(TForm1& f) {
 }
 
 void DrawKindBar(TForm1& f) {
-  TGeometry& g = f.s.Geo;
-  const int E = g.EscLeft - 10;
-  const int lefts[7] = {0, E - 625, E - 520, E - 420, E - 315, E - 210, E - 105};
-  for (int k = 1; k <= 6; ++k) {
-    g.KindIconLeft[k] = lefts[k];
-    g.KindIconTop[k] = g.ButtonTop;
-  }
+  const TGeometry& g = f.s.Geo;
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
     Caption(f, g.KindIconLeft[k] + texts.pictureCaptionOffset, texts.barCaption);

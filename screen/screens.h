@@ -5,24 +5,35 @@
 #include <QString>
 
 #include "core/geometry.h"
+#include "platform/canvas.h"
 
 class TForm1;
 
 // The line of the start screen that names the program's makers.
 extern const char* const AuthorCredit;
 
+// The start, painting or done screen for the mode: laid out, its shapes placed, drawn into the
+// ScreenBuffer.
 void ComposeScreen(TForm1& f);
 // Hides the four shapes of the paint box: it is drawn only in the designer.
 void HidePaintBox(TForm1& f);
 // Only the template's shape over the grids, with the hand cursor: the paint box, the painting
 // grid's and the kind's shapes and the repeat bar hidden, the pipette disarmed.
 void ShowTemplateShapeAlone(TForm1& f);
-void DrawPaintArea(TForm1& f);
-// The frame and the empty painting grid at the current places, into the ScreenBuffer.
-void DrawPaintFrame(TForm1& f);
+// The painting area for the pattern: its grid laid out for the pattern's counts and the kind,
+// its shape placed, and the frame with the empty grid drawn into the ScreenBuffer.
+void ShowPaintArea(TForm1& f);
+// The painting grid's shape over its place; on the repeat step the template's shape goes.
+void PlacePaintArea(TForm1& f);
+// The frame and the empty painting grid at the laid-out places.
+void DrawPaintFrame(Canvas& c, const TGeometry& g);
+// The grids' dotted grey cell lines.
+Pen GridPen();
 void DrawPatternTemplate(TForm1& f);
 // The strip above the template that holds the name line, across the left half of the screen.
 QRect NameLineRect(const TGeometry& g);
+// The six kind pictures with their captions and frames, at the places laid out for the
+// designer's kind panel (LayOutKindPanel) or the kind step's row (LayOutButtonRow).
 void DrawKindPanel(TForm1& f);
 void DrawKindBar(TForm1& f);
 // Shows the red outline on the frame of the current kind only.

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "core/screen_layout.h"
 #include "core/solution.h"
 #include "harness.h"
 #include "screen/composition.h"
@@ -417,6 +418,7 @@ TEST_P(Screens, TheKindBarPutsItsSixIconsInOneRow) {
   const QRect all(0, 0, c.W, c.H);
   f().ScreenBuffer.CopyRect(all, background(), all);
   f().Form.Window().CopyRect(all, background(), all);
+  LayOutButtonRow(f().s.Geo, msChooseKind);
   DrawKindBar(f());
   h_->ProcessEvents();
   const char* const captions[6] = {"Nachmalen", "Spiegeln",      "Weitermalen",
@@ -526,7 +528,7 @@ TEST(ScreenParts, TheRepeatStepDrawsThePaintingAreaWithoutShowingItsShape) {
     f.s.AppMode = c.mode;
     f.sh_SGemalt.Hide();
     f.sh_Vorlage.Show();
-    DrawPaintArea(f);
+    ShowPaintArea(f);
     EXPECT_EQ(f.sh_SGemalt.Visible(), c.paintShapeShown);
     EXPECT_EQ(f.sh_Vorlage.Visible(), c.mode != msDesignRepeat);
     EXPECT_EQ(f.sh_SGemalt.Rect(), QRect(430, 80, 330, 330));
@@ -582,6 +584,7 @@ TEST(ScreenParts, TheDesignersKindPanelHasTwoRowsBesideThePaintBox) {
   const QRect all(0, 0, 800, 600);
   f.ScreenBuffer.CopyRect(all, f.BackgroundBitmap.Picture(), all);
   f.Form.Window().CopyRect(all, f.BackgroundBitmap.Picture(), all);
+  LayOutKindPanel(f.s.Geo);
   DrawKindPanel(f);
   h.ProcessEvents();
   // The grid's bottom edge GB is 80 + 11 * 30 = 410.

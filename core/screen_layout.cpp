@@ -1,0 +1,86 @@
+#include "core/screen_layout.h"
+
+bool WideContinueGrid(TAppMode mode, TExerciseKind kind) {
+  const bool exerciseScreen =
+      mode == msStart || mode == msPainting || mode == msDone || mode == msDesignRepeat;
+  return exerciseScreen && kind == ekContinue;
+}
+
+void TakeExerciseCounts(TGeometry& g, const TPatternRecord& pattern) {
+  if (pattern.Columns == 0) {
+    g.ColCount = 11;
+    g.RowCount = 11;
+  } else {
+    g.ColCount = static_cast<std::uint8_t>(WorkingColumns(pattern.Columns));
+    g.RowCount = static_cast<std::uint8_t>(WorkingRows(pattern.Rows));
+  }
+}
+
+void LayOutGrids(TGeometry& g, bool wideContinue) {
+  RecomputeGrid(g);
+  if (wideContinue) WidenForContinue(g);
+  FitGridToHeight(g, wideContinue);
+}
+
+void LayOutButtonRow(TGeometry& g, TAppMode mode) {
+  switch (mode) {
+    case msStart:
+      g.OpenLeft = g.W / 2 - 30;
+      break;
+    case msDone:
+      g.OpenLeft = g.W / 2 - 130;
+      g.DeleteLeft = g.OpenLeft - 100;
+      g.PrinterLeft = g.W / 2 + 100;
+      [[fallthrough]];
+    case msPainting:
+      for (int k = 1; k <= 6; ++k) {
+        g.KindIconLeft[k] = g.W / 2 - 50;
+        g.KindIconTop[k] = g.ButtonTop - 5;
+      }
+      break;
+    case msChooseKind: {
+      // Six pictures of 92 pixels, about a hundred apart, ending left of the cancel button.
+      const int E = g.EscLeft - 10;
+      const int lefts[7] = {0, E - 625, E - 520, E - 420, E - 315, E - 210, E - 105};
+      for (int k = 1; k <= 6; ++k) {
+        g.KindIconLeft[k] = lefts[k];
+        g.KindIconTop[k] = g.ButtonTop;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void LayOutKindPanel(TGeometry& g) {
+  const int GB = g.GridTop + g.RowCount * g.CellH;
+  for (int i = 0; i < 3; ++i) {
+    const int x = g.PaintBoxLeft + 120 * i;
+    g.KindIconLeft[1 + i] = x;
+    g.KindIconTop[1 + i] = GB - 70;
+    g.KindIconLeft[4 + i] = x;
+    g.KindIconTop[4 + i] = GB + 20;
+  }
+}
+
+void LayOutDesignColumn(TGeometry& g) {
+  const int B = g.GridTop + g.RowCount * g.CellH;
+  g.PaintBoxLeft = g.W / 2 + (g.W / 2 - g.PaintBoxWidth) / 2;
+  g.PaintBoxTop = B - 280;
+  LayOutKindPanel(g);
+  // Under the swatches, around the current-colour box in the middle.
+  const int M = g.PaintBoxLeft + g.PaintBoxWidth / 2;
+  const int below = g.PaintBoxTop + g.PaintBoxHeight + 15;
+  g.ColorIconLeft = M + 45;
+  g.ColorIconTop = below;
+  g.PipetteIconLeft = M - 135;
+  g.PipetteIconTop = below;
+}
+
+TGeometry ScreenLayout(TGeometry g, TAppMode mode, TExerciseKind kind) {
+  LayOutGrids(g, WideContinueGrid(mode, kind));
+  LayOutButtonRow(g, mode);
+  if (mode == msDesign) LayOutDesignColumn(g);
+  return g;
+}

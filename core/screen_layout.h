@@ -1,0 +1,36 @@
+#pragma once
+// Where everything stands on each screen, computed from the screen's size, the mode, the grid's
+// counts and the kind. Drawing only reads these places; the operations that show a screen, or a
+// part of it, lay it out first.
+#include "core/app_mode.h"
+#include "core/exercise_kind.h"
+#include "core/geometry.h"
+#include "core/pattern_record.h"
+
+// Whether the painting grid is the continue kind's one grid of doubled cells: on the exercise
+// screens and the repeat step. The chooser, the kind step and the designer show a continue
+// pattern as it is drawn.
+bool WideContinueGrid(TAppMode mode, TExerciseKind kind);
+
+// The grid's counts on an exercise screen: the pattern's working counts, or 11 x 11 for no
+// pattern (no columns).
+void TakeExerciseCounts(TGeometry& g, const TPatternRecord& pattern);
+
+// The cell size and the grids' left edges for g's counts: the cells sized by the screen's width,
+// doubled for the wide continue grid, then made small enough for the rows to fit the height.
+void LayOutGrids(TGeometry& g, bool wideContinue);
+
+// The bottom row's places that move with the screen: the open, again and print buttons, and
+// the kind pictures (one, the current kind's, while painting and when done; the six of the
+// kind step in a row). Other screens keep theirs.
+void LayOutButtonRow(TGeometry& g, TAppMode mode);
+
+// The designer's right-hand column, level with the template's lower edge: the paint box with
+// its colour and pipette icons, and the kind panel's two rows of pictures.
+void LayOutDesignColumn(TGeometry& g);
+// The kind panel alone, beside the paint box's left edge.
+void LayOutKindPanel(TGeometry& g);
+
+// Every place of the screen of `mode` for g's screen size and counts and the kind: the grids,
+// the bottom row, and in the designer its column.
+TGeometry ScreenLayout(TGeometry g, TAppMode mode, TExerciseKind kind);
