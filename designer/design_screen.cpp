@@ -5,6 +5,7 @@
 #include "designer/blank_template.h"
 #include "designer/paint_box.h"
 #include "form/main_form.h"
+#include "screen/button_rows.h"
 #include "screen/composition.h"
 #include "screen/icons.h"
 #include "screen/screens.h"
@@ -13,11 +14,7 @@ namespace {
 
 void ShowDesignButtons(TForm1& f) {
   const TGeometry& g = f.s.Geo;
-  for (Shape* s :
-       {&f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help, &f.sh_Ende})
-    s->Hide();
-  for (Shape* s : {&f.sh_ENeu, &f.sh_ESave, &f.sh_EOpen, &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig})
-    s->Show();
+  ShowButtonRow(f, ButtonRow::Design);
   for (Icon icon :
        {Icon::New, Icon::Save, Icon::DesignOpen, Icon::Cancel, Icon::Done, Icon::DesignPrint})
     DrawIcon(f, ToBuffer, icon);

@@ -5,6 +5,7 @@
 #include "core/solution.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
+#include "screen/button_rows.h"
 #include "screen/composition.h"
 #include "screen/icons.h"
 #include "screen/screens.h"
@@ -46,15 +47,12 @@ int RepeatBarLeft(TForm1& f) {
 void ShowRepeatScreen(TForm1& f) {
   AppState& s = f.s;
   TGeometry& g = s.Geo;
-  for (Shape* shape : {&f.sh_pipette, &f.sh_wFarben, &f.sh_malkasten, &f.sh_LFarbe}) shape->Hide();
+  HidePaintBox(f);
   HideKindFrames(f);
   f.sh_Vorlage.cursor = Qt::PointingHandCursor;
   s.PipetteArmed = false;
-  for (Shape* shape :
-       {&f.sh_AArt, &f.sh_SGemalt, &f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer,
-        &f.sh_design, &f.sh_help, &f.sh_Ende, &f.sh_ENeu, &f.sh_EOpen, &f.sh_Eprinter})
-    shape->Hide();
-  for (Shape* shape : {&f.sh_ESave, &f.sh_EEsc, &f.sh_EFertig}) shape->Show();
+  f.sh_SGemalt.Hide();
+  ShowButtonRow(f, ButtonRow::RepeatStep);
 
   f.EraseAllFromBackground();
   for (Icon icon : {Icon::Save, Icon::Cancel, Icon::Done}) DrawIcon(f, ToBuffer, icon);

@@ -6,6 +6,7 @@
 #include "form/main_form.h"
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
+#include "screen/button_rows.h"
 #include "screen/composition.h"
 #include "screen/counters.h"
 #include "screen/icons.h"
@@ -50,12 +51,7 @@ void OpenChooser(TForm1& f) {
 void ShowChooser(TForm1& f) {
   const TGeometry& g = f.s.Geo;
   ShowTemplateShapeAlone(f);
-  for (Shape* s : {&f.sh_Sound, &f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help,
-                   &f.sh_Ende, &f.sh_ENeu, &f.sh_EOpen, &f.sh_ESave, &f.sh_Eprinter})
-    s->Hide();
-  f.sh_Sound.Show();
-  f.sh_EEsc.Show();
-  f.sh_EFertig.Show();
+  ShowButtonRow(f, ButtonRow::Chooser);
   const QRect buttonRow(0, g.H - 100, g.W, 80);
   f.EraseFromBackground(buttonRow);
   DrawIcon(f, ToBuffer, Icon::Cancel);

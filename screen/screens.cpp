@@ -7,6 +7,7 @@
 #include "core/solution.h"
 #include "form/main_form.h"
 #include "platform/wait.h"
+#include "screen/button_rows.h"
 #include "screen/composition.h"
 #include "screen/counters.h"
 #include "screen/icons.h"
@@ -46,22 +47,17 @@ void ShowEndAndOpen(TForm1& f) {
   const TGeometry& g = f.s.Geo;
   DrawIcon(f, ToBuffer | ToWindow, Icon::End);
   Caption(f, g.W - 90, "Ende");
-  f.sh_Ende.Show();
   f.sh_Open.SetLeft(g.OpenLeft);
   DrawIcon(f, ToBuffer | ToWindow, Icon::Open);
   Caption(f, g.OpenLeft + 5, "Öffnen");
-  f.sh_Open.Show();
 }
 
 void ComposeStart(TForm1& f) {
   const TGeometry& g = f.s.Geo;
+  ShowButtonRow(f, ButtonRow::Start);
   ShowEndAndOpen(f);
   DrawIcon(f, ToBuffer | ToWindow, Icon::Design);
   Caption(f, g.W - 200, "Entwerfen");
-  f.sh_design.Show();
-  f.sh_Delete.Hide();
-  f.sh_help.Hide();
-  f.sh_Printer.Hide();
   if (PatternEmpty(f)) {
     DrawIcon(f, ToBuffer, Icon::Mascot);
     Canvas& c = f.ScreenBuffer;
@@ -79,18 +75,13 @@ void ComposeStart(TForm1& f) {
 
 void ComposePainting(TForm1& f) {
   const TGeometry& g = f.s.Geo;
-  f.sh_Ende.Hide();
+  ShowButtonRow(f, ButtonRow::Painting);
   DrawIcon(f, ToBuffer | ToWindow, Icon::Help);
   Caption(f, g.HelpLeft, "Lösung zeigen");
   DrawIcon(f, ToBuffer | ToWindow, Icon::CancelOrAgain);
   Caption(f, g.EndLeft, "Abbrechen");
   f.sh_Delete.SetLeft(g.EndLeft);
-  f.sh_Delete.Show();
   f.sh_help.MoveTo(g.W - 330, f.sh_Delete.Top());
-  f.sh_help.Show();
-  f.sh_Open.Hide();
-  f.sh_Printer.Hide();
-  f.sh_design.Hide();
   // The swatch of the paint colour, outlined with the grid's dotted pen.
   Canvas& c = f.ScreenBuffer;
   c.pen = GridPen();
@@ -104,7 +95,6 @@ void ComposePainting(TForm1& f) {
   f.s.InstructionText = InstructionFor(f.s.ExerciseKind);
   ShowStatus(f, f.s.InstructionText);
   f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
-  f.sh_AArt.Show();
   DrawCounters(f);
   f.sh_Vorlage.Show();
   DrawIcon(f, ToBuffer | ToWindow, Icon::SmallMascot);
@@ -116,15 +106,13 @@ void ComposeDone(TForm1& f) {
   // the window, and the child sees it, before the screen changes. It runs inside the window's
   // paint handler too, where the window's surface is not drawn on (FormWidget::InPaintHandler).
   WaitWithMessages(10);
-  f.sh_help.Hide();
+  ShowButtonRow(f, ButtonRow::Done);
   ShowEndAndOpen(f);
   f.sh_Delete.SetLeft(g.DeleteLeft);
   DrawIcon(f, ToBuffer | ToWindow, Icon::CancelOrAgain);
   Caption(f, g.DeleteLeft - 10, "Noch einmal");
-  f.sh_Delete.Show();
   DrawIcon(f, ToBuffer | ToWindow, Icon::Design);
   Caption(f, g.W - 200, "Entwerfen");
-  f.sh_design.Show();
   // A sheet is printed of a painting: none is offered beside a grid that holds nothing the child
   // painted (the designer, left again, brings the pattern back with an empty painting).
   if (f.s.ExerciseFinished && f.s.RightCount > 0) {
@@ -137,7 +125,6 @@ void ComposeDone(TForm1& f) {
   if (const KindTexts* texts = CurrentKindTexts(f))
     Caption(f, g.KindIconLeft[1] + texts->doneOffset, texts->doneCaption);
   f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
-  f.sh_AArt.Show();
   DrawIcon(f, ToBuffer | ToWindow, Icon::SmallMascot);
 }
 
@@ -176,7 +163,6 @@ void ComposeScreen(TForm1& f) {
     return;
   }
   WriteSmallText(f, g.SoundLeft, g.CaptionTop, QStringLiteral("Sound"));
-  f.sh_Sound.Show();
   PlacePaintArea(f);
   DrawPaintFrame(f.ScreenBuffer, g);
   switch (f.s.AppMode) {
@@ -192,8 +178,6 @@ void ComposeScreen(TForm1& f) {
     default:
       break;
   }
-  for (Shape* s : {&f.sh_ENeu, &f.sh_EOpen, &f.sh_ESave, &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig})
-    s->Hide();
   if (!PatternEmpty(f)) DrawPatternTemplate(f);
 }
 
