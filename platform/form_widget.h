@@ -30,7 +30,6 @@ class FormWidget : public QWidget {
   // Shapes lie over the window in the order they were added; the last added lies on top.
   void AddShape(Shape& shape);
   Shape* ShapeAt(const QPoint& pos) const;
-  Shape* CapturedShape() const { return captured_; }
 
   // The program's paint handler. The window system asks for it when the window is first shown
   // and when a shape or a control over the form appears, disappears or moves. Requests are

@@ -29,7 +29,6 @@ class Shape {
   int Height() const { return rect_.height(); }
   void SetBounds(int left, int top, int width, int height);
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   void MoveTo(int left, int top) { SetBounds(left, top, Width(), Height()); }
 
   bool Visible() const { return visible_; }

@@ -10,12 +10,14 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "background.h"
 #include "button_icons.h"
+#include "core/picture_files.h"
 #include "icon_style.h"
 #include "kind_icons.h"
 #include "mascot.h"
@@ -25,38 +27,49 @@
 
 namespace {
 
-struct Picture {
-  const char* file_name;
+struct PictureDrawing {
+  Picture picture;
   QSize size;
   void (*draw)(QPainter&);
 };
 
-// Every picture on a transparent ground, with the size the program shows it at.
-const std::vector<Picture> kPictures = {
-    {"ic_open.bmp", {46, 50}, pictures::DrawOpenIcon},
-    {"ic_delete.bmp", {53, 50}, pictures::DrawDeleteIcon},
-    {"ic_color.bmp", {62, 50}, pictures::DrawColourIcon},
-    {"ic_design.bmp", {60, 50}, pictures::DrawDesignIcon},
-    {"ic_end.bmp", {54, 50}, pictures::DrawEndIcon},
-    {"ic_new.bmp", {48, 50}, pictures::DrawNewIcon},
-    {"ic_save.bmp", {54, 50}, pictures::DrawSaveIcon},
-    {"ic_esc.bmp", {48, 50}, pictures::DrawEscIcon},
-    {"ic_ok.bmp", {64, 50}, pictures::DrawOkIcon},
-    {"ic_printer.bmp", {52, 50}, pictures::DrawPrinterIcon},
-    {"ic_SoundOn.bmp", {43, 43}, pictures::DrawSoundOnIcon},
-    {"ic_SoundOff.bmp", {40, 40}, pictures::DrawSoundOffIcon},
-    {"msgscrn.bmp", {200, 100}, pictures::DrawMessageCard},
-    {"ic_copy.bmp", {92, 50}, pictures::DrawCopyIcon},
-    {"ic_mirror.bmp", {92, 50}, pictures::DrawMirrorIcon},
-    {"ic_continue.bmp", {92, 50}, pictures::DrawContinueIcon},
-    {"ic_180.bmp", {92, 50}, pictures::DrawUpsideDownIcon},
-    {"ic_90.bmp", {92, 50}, pictures::DrawTurnRightIcon},
-    {"ic_270.bmp", {92, 50}, pictures::DrawTurnLeftIcon},
-    {"ic_help.bmp", {69, 50}, pictures::DrawHelpIcon},
-    {"zimbalu.bmp", {342, 337}, pictures::DrawLargeMascot},
-    {"zimbalu2.bmp", {93, 71}, pictures::DrawSmallMascot},
-    {"ic_pipette.bmp", {60, 50}, pictures::DrawPipetteIcon},
-};
+// Every picture on a transparent ground, with the size the program shows it at. Its file name
+// comes from the program's own list, so the two cannot name a picture differently.
+constexpr auto kPictures = std::to_array<PictureDrawing>({
+    {Picture::Open, {46, 50}, pictures::DrawOpenIcon},
+    {Picture::Delete, {53, 50}, pictures::DrawDeleteIcon},
+    {Picture::Colour, {62, 50}, pictures::DrawColourIcon},
+    {Picture::Design, {60, 50}, pictures::DrawDesignIcon},
+    {Picture::End, {54, 50}, pictures::DrawEndIcon},
+    {Picture::New, {48, 50}, pictures::DrawNewIcon},
+    {Picture::Save, {54, 50}, pictures::DrawSaveIcon},
+    {Picture::Esc, {48, 50}, pictures::DrawEscIcon},
+    {Picture::Ok, {64, 50}, pictures::DrawOkIcon},
+    {Picture::Printer, {52, 50}, pictures::DrawPrinterIcon},
+    {Picture::SoundOn, {43, 43}, pictures::DrawSoundOnIcon},
+    {Picture::SoundOff, {40, 40}, pictures::DrawSoundOffIcon},
+    {Picture::MessageCard, {200, 100}, pictures::DrawMessageCard},
+    {Picture::Copy, {92, 50}, pictures::DrawCopyIcon},
+    {Picture::Mirror, {92, 50}, pictures::DrawMirrorIcon},
+    {Picture::Continue, {92, 50}, pictures::DrawContinueIcon},
+    {Picture::UpsideDown, {92, 50}, pictures::DrawUpsideDownIcon},
+    {Picture::TiltRight, {92, 50}, pictures::DrawTurnRightIcon},
+    {Picture::TiltLeft, {92, 50}, pictures::DrawTurnLeftIcon},
+    {Picture::Help, {69, 50}, pictures::DrawHelpIcon},
+    {Picture::Mascot, {342, 337}, pictures::DrawLargeMascot},
+    {Picture::SmallMascot, {93, 71}, pictures::DrawSmallMascot},
+    {Picture::Pipette, {60, 50}, pictures::DrawPipetteIcon},
+});
+
+// One drawing for every picture the program loads, in slot order, so that none is left out and
+// none is drawn twice.
+constexpr bool OneDrawingPerSlot() {
+  if (kPictures.size() != PictureCount) return false;
+  for (std::size_t slot = 0; slot < kPictures.size(); ++slot)
+    if (Slot(kPictures[slot].picture) != slot) return false;
+  return true;
+}
+static_assert(OneDrawingPerSlot(), "make_pictures must draw every Picture once, in slot order");
 
 bool Save(const QImage& image, const QString& path, const char* format) {
   if (image.save(path, format)) return true;
@@ -110,12 +123,12 @@ int main(int argc, char** argv) {
   }
 
   const QImage tile = pictures::DrawBackgroundTile();
-  if (!Save(tile, folder, "back2.bmp")) return 1;
+  if (!Save(tile, folder, BackgroundTileFile)) return 1;
   // The program shows every picture over the tiled background, so their edges blend into it.
   const QColor backdrop = pictures::MeanColour(tile);
-  for (const Picture& picture : kPictures) {
-    const QImage image = pictures::RenderKeyed(picture.size, backdrop, picture.draw);
-    if (!Save(image, folder, picture.file_name)) return 1;
+  for (const PictureDrawing& drawing : kPictures) {
+    const QImage image = pictures::RenderKeyed(drawing.size, backdrop, drawing.draw);
+    if (!Save(image, folder, PictureFiles[Slot(drawing.picture)])) return 1;
   }
   return 0;
 }
