@@ -150,6 +150,8 @@ void SaveDesign(TForm1& f) {
     s.Pattern.Columns = ContinueWidth(s.Geo.ColCount);
     s.AppMode = msDesignRepeat;
     f.sb_Cols.Hide();
+    // A short wait in which the window's queued events are handled: the hidden bar's place is
+    // repainted, and a click in the meantime is not lost, before the repeat step is drawn.
     WaitWithMessages(50);
     ShowRepeatScreen(f);
     f.CopyAllToWindow();
@@ -202,6 +204,8 @@ void DesignDone(TForm1& f) {
   AppState& s = f.s;
   if (!HasUnsavedDesign(f)) {
     Leave(f);
+    // Back without a pattern, the chooser stands open: a short wait lets the window show it,
+    // with its list, before anything else is handled.
     if (IsPatternEmpty(f)) WaitWithMessages(100);
     return;
   }

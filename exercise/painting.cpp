@@ -30,7 +30,7 @@ bool PrepareForPress(TForm1& f) {
         // The first press of an exercise starts it afresh.
         if (s.ExerciseKind != ekContinue) ClearPaintGrid(f);
         ResetCounters(s);
-        DrawCounters(f);
+        DrawCounters(f.ScreenBuffer, f.s);
         f.CopyToWindow(QRect(s.Geo.RightCountLeft, s.Geo.CounterTop, 350, 25));
         f.Timer1.Start();
       }
@@ -77,8 +77,8 @@ void PaintCell(TForm1& f, int c, int r) {
   const TColor expected = s.SolutionGrid[CellIndex(c, r)];
   if (s.Pattern.CheckPainting == 1 && !ColorsMatch(expected, s.PaintColor)) {
     ++s.ErrorCount;
-    DrawErrorCount(f);
-    f.CopyToWindow(ErrorCountStrip(f));
+    DrawErrorCount(f.ScreenBuffer, f.s);
+    f.CopyToWindow(ErrorCountStrip(f.s.Geo));
     s.DragPainting = false;
     PlayEffect(f);
     ShowStatus(
@@ -97,8 +97,8 @@ void PaintCell(TForm1& f, int c, int r) {
     buffer.FillRect(cellRect);
     f.CopyToWindow(cellRect);
     ++s.RightCount;
-    DrawRightCount(f);
-    f.CopyToWindow(RightCountStrip(f));
+    DrawRightCount(f.ScreenBuffer, f.s);
+    f.CopyToWindow(RightCountStrip(f.s.Geo));
     if (s.ErrorShown) {
       s.ErrorShown = false;
       ShowStatus(f, s.InstructionText);
@@ -129,7 +129,7 @@ void EndPaintStroke(TForm1& f) {
   ComposeScreen(f);
   DrawPatternTemplate(f);
   RedrawPaintGrid(f);
-  DrawCounters(f);
+  DrawCounters(f.ScreenBuffer, f.s);
   ShowStatus(f, CompletionText(s.ElapsedSeconds, s.ErrorCount));
   f.CopyAllToWindow();
 }
@@ -151,8 +151,8 @@ bool IsExerciseComplete(TForm1& f) {
 
 void TickClock(TForm1& f) {
   ++f.s.ElapsedSeconds;
-  DrawTimeCount(f);
-  f.CopyToWindow(TimeCountStrip(f));
+  DrawTimeCount(f.ScreenBuffer, f.s);
+  f.CopyToWindow(TimeCountStrip(f.s.Geo));
 }
 
 void TakeColourFromTemplate(TForm1& f, int c, int r) {

@@ -95,7 +95,8 @@ void ChooserDone(TForm1& f) {
   const QRect rightHalf(g.W / 2, 0, g.W - g.W / 2, g.H - 135);
   f.EraseFromBackground(rightHalf);
   DrawPaintFrame(f.ScreenBuffer, g);
-  if (!IsPatternEmpty(s.SavedPattern, s.SavedPattern.Columns, s.SavedPattern.Rows)) DrawCounters(f);
+  if (!IsPatternEmpty(s.SavedPattern, s.SavedPattern.Columns, s.SavedPattern.Rows))
+    DrawCounters(f.ScreenBuffer, f.s);
   DrawKindBar(f);
   HighlightKindFrame(f);
   ComputeSolution(f, s.ExerciseKind);

@@ -9,7 +9,7 @@ void FormPaint(TForm1& f) {
   if (mode == msStart || mode == msPainting || mode == msDone) {
     ComposeScreen(f);
     RedrawPaintGrid(f);
-    if (mode == msPainting || mode == msDone) DrawCounters(f);
+    if (mode == msPainting || mode == msDone) DrawCounters(f.ScreenBuffer, f.s);
   }
   f.CopyAllToWindow();
 }

@@ -1,13 +1,12 @@
 #include "screen/counters.h"
 
-#include "form/main_form.h"
+#include "form/app_state.h"
+#include "platform/canvas.h"
 
 namespace {
 
-void DrawBox(TForm1& f, int left, int boxOffset, int boxWidth, int textOffset, TColor color,
-             unsigned value) {
-  const TGeometry& g = f.s.Geo;
-  Canvas& c = f.ScreenBuffer;
+void DrawBox(Canvas& c, const TGeometry& g, int left, int boxOffset, int boxWidth, int textOffset,
+             TColor color, unsigned value) {
   c.brush.style = BrushStyle::Solid;
   c.brush.color = color;
   c.FillRect(QRect(left + boxOffset, g.CounterTop, boxWidth, 25));
@@ -18,38 +17,37 @@ void DrawBox(TForm1& f, int left, int boxOffset, int boxWidth, int textOffset, T
 
 }  // namespace
 
-void DrawTimeCount(TForm1& f) {
-  DrawBox(f, f.s.Geo.TimeCountLeft, 50, 35, 55, MakeColor(191, 191, 255), f.s.ElapsedSeconds);
+void DrawTimeCount(Canvas& c, const AppState& s) {
+  DrawBox(c, s.Geo, s.Geo.TimeCountLeft, 50, 35, 55, MakeColor(191, 191, 255), s.ElapsedSeconds);
 }
 
-void DrawRightCount(TForm1& f) {
-  DrawBox(f, f.s.Geo.RightCountLeft, 80, 30, 85, MakeColor(209, 255, 196), f.s.RightCount);
+void DrawRightCount(Canvas& c, const AppState& s) {
+  DrawBox(c, s.Geo, s.Geo.RightCountLeft, 80, 30, 85, MakeColor(209, 255, 196), s.RightCount);
 }
 
-void DrawErrorCount(TForm1& f) {
-  DrawBox(f, f.s.Geo.ErrorCountLeft, 65, 30, 70, MakeColor(252, 201, 150), f.s.ErrorCount);
+void DrawErrorCount(Canvas& c, const AppState& s) {
+  DrawBox(c, s.Geo, s.Geo.ErrorCountLeft, 65, 30, 70, MakeColor(252, 201, 150), s.ErrorCount);
 }
 
-void DrawCounters(TForm1& f) {
-  const TGeometry& g = f.s.Geo;
-  Canvas& c = f.ScreenBuffer;
+void DrawCounters(Canvas& c, const AppState& s) {
+  const TGeometry& g = s.Geo;
   c.font.name = QStringLiteral("Arial");
   c.font.points = 14;
   c.brush.style = BrushStyle::Clear;
   c.TextOut(g.TimeCountLeft, g.CounterTop, QStringLiteral("Zeit:"));
   c.TextOut(g.RightCountLeft, g.CounterTop, QStringLiteral("Richtige:"));
   c.TextOut(g.ErrorCountLeft, g.CounterTop, QStringLiteral("Fehler:"));
-  DrawTimeCount(f);
-  DrawRightCount(f);
-  DrawErrorCount(f);
+  DrawTimeCount(c, s);
+  DrawRightCount(c, s);
+  DrawErrorCount(c, s);
 }
 
-QRect TimeCountStrip(const TForm1& f) {
-  return QRect(f.s.Geo.TimeCountLeft, f.s.Geo.CounterTop, 130, 25);
+QRect TimeCountStrip(const TGeometry& g) {
+  return QRect(g.TimeCountLeft, g.CounterTop, 130, 25);
 }
-QRect RightCountStrip(const TForm1& f) {
-  return QRect(f.s.Geo.RightCountLeft, f.s.Geo.CounterTop, 130, 25);
+QRect RightCountStrip(const TGeometry& g) {
+  return QRect(g.RightCountLeft, g.CounterTop, 130, 25);
 }
-QRect ErrorCountStrip(const TForm1& f) {
-  return QRect(f.s.Geo.ErrorCountLeft, f.s.Geo.CounterTop, 130, 25);
+QRect ErrorCountStrip(const TGeometry& g) {
+  return QRect(g.ErrorCountLeft, g.CounterTop, 130, 25);
 }

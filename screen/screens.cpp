@@ -91,11 +91,11 @@ void ComposePainting(TForm1& f) {
   WriteTextRight(f, g.RightCountLeft - 130, g.CounterTop, QStringLiteral("Malfarbe"));
   DrawCurrentKindIcon(f);
   if (const KindTexts* texts = CurrentKindTexts(f))
-    Caption(f, g.KindIconLeft[1] + texts->paintingOffset, texts->paintingCaption);
+    Caption(f, g.KindIconLeft[1] + texts->paintingOffset, KindCaption(f.s.ExerciseKind));
   f.s.InstructionText = InstructionFor(f.s.ExerciseKind);
   ShowStatus(f, f.s.InstructionText);
   f.sh_AArt.MoveTo(g.KindIconLeft[1], g.KindIconTop[1]);
-  DrawCounters(f);
+  DrawCounters(f.ScreenBuffer, f.s);
   f.sh_Vorlage.Show();
   DrawIcon(f, ToBuffer | ToWindow, Icon::SmallMascot);
 }
