@@ -4,6 +4,7 @@
 #include "app/shape_handlers.h"
 #include "app/startup.h"
 #include "screen/composition.h"
+#include "screen/screens.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "pattern/kind_step.h"
 #include "print/print_sheet.h"
 #include "screen/composition.h"
+#include "screen/screens.h"
 
 void sh_EndeMouseUp(TForm1& f, Shape& sender) {
   switch (static_cast<MainButton>(sender.Tag)) {

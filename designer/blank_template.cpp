@@ -3,6 +3,7 @@
 #include "core/screen_layout.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
+#include "screen/composition.h"
 #include "screen/screens.h"
 
 void ShowBlankTemplate(TForm1& f) {

@@ -33,6 +33,14 @@ void StartExercise(TForm1& f) {
   ShowMotifForContinue(f);
 }
 
+void ShowSolutionInPaintGrid(TForm1& f) {
+  AppState& s = f.s;
+  for (int c = 0; c < WorkingColumns(s.Geo.ColCount); ++c)
+    for (int r = 0; r < WorkingRows(s.Geo.RowCount); ++r)
+      s.PaintGrid[CellIndex(c, r)] = s.SolutionGrid[CellIndex(c, r)];
+  RedrawPaintGrid(f);
+}
+
 void HideSolution(TForm1& f) {
   ShowPaintArea(f);
   RedrawPaintGrid(f);

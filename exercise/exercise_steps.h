@@ -18,6 +18,9 @@ void ShowMotifForContinue(TForm1& f);
 // The exercise screen for the mode set, with new counters, an empty painting (a continue
 // exercise's motif in it) and the solution of the kind; into the ScreenBuffer.
 void StartExercise(TForm1& f);
+// Copies the solution's working area into the painting grid and draws it: the kind step's
+// preview of the finished painting.
+void ShowSolutionInPaintGrid(TForm1& f);
 // The child's painting comes back in place of the solution, into the ScreenBuffer.
 void HideSolution(TForm1& f);
 

@@ -4,7 +4,6 @@
 #include "core/solution.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
-#include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
 #include "screen/button_rows.h"
 #include "screen/composition.h"

@@ -6,14 +6,6 @@
 #include "screen/composition.h"
 #include "screen/screens.h"
 
-void ShowSolutionInPaintGrid(TForm1& f) {
-  AppState& s = f.s;
-  for (int c = 0; c < WorkingColumns(s.Geo.ColCount); ++c)
-    for (int r = 0; r < WorkingRows(s.Geo.RowCount); ++r)
-      s.PaintGrid[CellIndex(c, r)] = s.SolutionGrid[CellIndex(c, r)];
-  RedrawPaintGrid(f);
-}
-
 void ChooseKindForExercise(TForm1& f, TExerciseKind kind) {
   AppState& s = f.s;
   s.ExerciseKind = kind;

@@ -8,8 +8,6 @@ class TForm1;
 // A kind frame was clicked: the exercise will be painted in that kind, and the painting grid
 // previews its solution.
 void ChooseKindForExercise(TForm1& f, TExerciseKind kind);
-// Copies the solution's working area into the painting grid and draws it.
-void ShowSolutionInPaintGrid(TForm1& f);
 // Done in the kind step: the exercise starts in the chosen kind.
 void KindStepDone(TForm1& f);
 // Back to the pattern in SavedPattern, or into the chooser when there is none.

@@ -2,17 +2,6 @@
 
 #include "form/main_form.h"
 #include "screen/counters.h"
-#include "screen/screens.h"
-
-void FormPaint(TForm1& f) {
-  const TAppMode mode = f.s.AppMode;
-  if (mode == msStart || mode == msPainting || mode == msDone) {
-    ComposeScreen(f);
-    RedrawPaintGrid(f);
-    if (mode == msPainting || mode == msDone) DrawCounters(f.ScreenBuffer, f.s);
-  }
-  f.CopyAllToWindow();
-}
 
 void ShowStatus(TForm1& f, const QString& text) {
   const TGeometry& g = f.s.Geo;
@@ -57,6 +46,10 @@ void WriteSmallText(TForm1& f, int x, int y, const QString& text) {
 
 void WriteTextRight(TForm1& f, int x, int y, const QString& text) {
   Write(f, x, y, 14, text, true);
+}
+
+Pen GridPen() {
+  return Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
 }
 
 void MarkUnsetPaintCellsEmpty(AppState& s) {

@@ -1,14 +1,16 @@
 #pragma once
-// The off-screen composition: the tiled background, the window's paint handler, the status
-// band, the three ways of writing text and the redraw of the painting grid's cells.
+// The off-screen composition: the grids' pen, the status band, the three ways of writing text
+// and the redraw of the painting grid's cells.
 #include <QImage>
 #include <QString>
 
+#include "platform/canvas.h"
+
 class TForm1;
-class Canvas;
 struct AppState;
 
-void FormPaint(TForm1& f);
+// The grids' dotted grey cell lines.
+Pen GridPen();
 
 // One line centred on the full width in the status band, shown at once.
 void ShowStatus(TForm1& f, const QString& text);

@@ -139,6 +139,16 @@ void HidePaintBox(TForm1& f) {
   for (Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette}) shape->Hide();
 }
 
+void FormPaint(TForm1& f) {
+  const TAppMode mode = f.s.AppMode;
+  if (mode == msStart || mode == msPainting || mode == msDone) {
+    ComposeScreen(f);
+    RedrawPaintGrid(f);
+    if (mode == msPainting || mode == msDone) DrawCounters(f.ScreenBuffer, f.s);
+  }
+  f.CopyAllToWindow();
+}
+
 void ComposeScreen(TForm1& f) {
   AppState& s = f.s;
   TakeExerciseCounts(s.Geo, s.Pattern);
@@ -206,10 +216,6 @@ void PlacePaintArea(TForm1& f) {
     f.sh_Vorlage.Hide();
   else
     f.sh_SGemalt.Show();
-}
-
-Pen GridPen() {
-  return Pen{MakeColor(192, 192, 192), 1, PenStyle::Dot};
 }
 
 void DrawPaintFrame(Canvas& c, const TGeometry& g) {

@@ -12,6 +12,9 @@ class TForm1;
 // The line of the start screen that names the program's makers.
 extern const char* const AuthorCredit;
 
+// The window's paint handler: the exercise screens are composed anew (the chooser and the
+// designer keep what the buffer holds), and the whole buffer goes to the window.
+void FormPaint(TForm1& f);
 // The start, painting or done screen for the mode: laid out, its shapes placed, drawn into the
 // ScreenBuffer.
 void ComposeScreen(TForm1& f);
@@ -27,8 +30,7 @@ void ShowPaintArea(TForm1& f);
 void PlacePaintArea(TForm1& f);
 // The frame and the empty painting grid at the laid-out places.
 void DrawPaintFrame(Canvas& c, const TGeometry& g);
-// The grids' dotted grey cell lines.
-Pen GridPen();
+
 void DrawPatternTemplate(TForm1& f);
 // The strip above the template that holds the name line, across the left half of the screen.
 QRect NameLineRect(const TGeometry& g);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "harness.h"
+#include "screen/screens.h"
 #include "screen_checks.h"
 
 using screen_checks::FirstChangedColumn;

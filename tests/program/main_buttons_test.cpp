@@ -10,6 +10,7 @@
 #include "exercise_checks.h"
 #include "harness.h"
 #include "screen/composition.h"
+#include "screen/screens.h"
 
 using namespace exercise_checks;
 

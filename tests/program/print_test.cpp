@@ -20,6 +20,7 @@
 #include "print/print_scale.h"
 #include "print/print_sheet.h"
 #include "screen/composition.h"
+#include "screen/screens.h"
 
 namespace {
 
