@@ -6,6 +6,7 @@
 
 namespace {
 
+// As on the painting grid, pixel column 0 belongs to no cell: the grid's left line lies there.
 bool InsideTemplate(const TForm1& f, int X, int Y) {
   return X > 0 && Y >= 0 && X < f.sh_Vorlage.Width() && Y < f.sh_Vorlage.Height();
 }

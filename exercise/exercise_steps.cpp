@@ -41,12 +41,6 @@ void ShowSolutionInPaintGrid(TForm1& f) {
   RedrawPaintGrid(f);
 }
 
-void HideSolution(TForm1& f) {
-  ShowPaintArea(f);
-  RedrawPaintGrid(f);
-  f.s.SolutionShown = false;
-}
-
 bool IsPatternEmpty(const TForm1& f) {
   return IsPatternEmpty(f.s.Pattern, f.s.Geo.ColCount, f.s.Geo.RowCount);
 }

@@ -21,8 +21,6 @@ void StartExercise(TForm1& f);
 // Copies the solution's working area into the painting grid and draws it: the kind step's
 // preview of the finished painting.
 void ShowSolutionInPaintGrid(TForm1& f);
-// The child's painting comes back in place of the solution, into the ScreenBuffer.
-void HideSolution(TForm1& f);
 
 QRect PaintColorSwatchRect(const TForm1& f);
 // Fills the swatch with PaintColor in the ScreenBuffer and, when asked, on the window.

@@ -66,10 +66,7 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
   s.Pattern = *read;
   TPatternRecord& p = s.Pattern;
   g.ColCount = p.Columns;
-  if (s.AppMode == msDesign && p.Kind == ekContinue) {
-    g.ColCount = MotifWidth(p.Columns);
-    p.Columns = g.ColCount;
-  }
+  if (s.AppMode == msDesign && p.Kind == ekContinue) NarrowToMotif(s);
   // The size bar keeps its range; when its position moves, its change runs as if the user had
   // moved it. The grid is then laid out for the pattern's own counts, which may lie beyond the
   // bar's 5..20 (a continue pattern of 24 columns is previewed whole), and a preview never uses

@@ -165,10 +165,7 @@ void ComposeScreen(TForm1& f) {
   if (f.s.SolutionShown) {
     // A repaint while the solution is shown brings back the child's painting and nothing more;
     // the next composition brings the whole screen back.
-    PlacePaintArea(f);
-    DrawPaintFrame(f.ScreenBuffer, g);
-    RedrawPaintGrid(f);
-    f.s.SolutionShown = false;
+    HideSolution(f);
     f.CopyToWindow(PaintGridRect(f));
     return;
   }
@@ -207,6 +204,12 @@ void ShowPaintArea(TForm1& f) {
   LayOutGrids(s.Geo, WideContinueGrid(s.AppMode, s.ExerciseKind));
   PlacePaintArea(f);
   DrawPaintFrame(f.ScreenBuffer, s.Geo);
+}
+
+void HideSolution(TForm1& f) {
+  ShowPaintArea(f);
+  RedrawPaintGrid(f);
+  f.s.SolutionShown = false;
 }
 
 void PlacePaintArea(TForm1& f) {

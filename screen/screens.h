@@ -26,6 +26,8 @@ void ShowTemplateShapeAlone(TForm1& f);
 // The painting area for the pattern: its grid laid out for the pattern's counts and the kind,
 // its shape placed, and the frame with the empty grid drawn into the ScreenBuffer.
 void ShowPaintArea(TForm1& f);
+// The child's painting comes back in place of the solution, into the ScreenBuffer.
+void HideSolution(TForm1& f);
 // The painting grid's shape over its place; on the repeat step the template's shape goes.
 void PlacePaintArea(TForm1& f);
 // The frame and the empty painting grid at the laid-out places.
