@@ -12,7 +12,7 @@ bool InsideTemplate(const TForm1& f, int X, int Y) {
 }
 
 // Paints one cell: only its own rectangle is drawn and copied to the window.
-void PaintCell(TForm1& f, int c, int r) {
+void FillDesignCell(TForm1& f, int c, int r) {
   AppState& s = f.s;
   const TGeometry& g = s.Geo;
   Canvas& buffer = f.ScreenBuffer;
@@ -26,6 +26,20 @@ void PaintCell(TForm1& f, int c, int r) {
 
 }  // namespace
 
+void DrawDesignCell(TForm1& f, int c, int r) {
+  FillDesignCell(f, c, r);
+  f.s.DragPainting = true;
+  f.s.UnsavedChanges = true;
+}
+
+void TakeDesignColour(TForm1& f, int c, int r) {
+  AppState& s = f.s;
+  s.PaintColor = s.Pattern.Cells[CellIndex(c, r)];
+  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  s.PipetteArmed = false;
+  ShowCurrentColor(f);
+}
+
 void DesignerTemplateDown(TForm1& f, MouseButton button, int X, int Y) {
   AppState& s = f.s;
   if (!InsideTemplate(f, X, Y)) return;
@@ -33,15 +47,10 @@ void DesignerTemplateDown(TForm1& f, MouseButton button, int X, int Y) {
   const int r = Y / s.Geo.CellH;
   if (c >= s.Geo.ColCount || r >= s.Geo.RowCount) return;
   if (s.PipetteArmed || button == MouseButton::Right) {
-    s.PaintColor = s.Pattern.Cells[CellIndex(c, r)];
-    f.sh_Vorlage.cursor = Qt::PointingHandCursor;
-    s.PipetteArmed = false;
-    ShowCurrentColor(f);
+    TakeDesignColour(f, c, r);
     return;
   }
-  PaintCell(f, c, r);
-  s.DragPainting = true;
-  s.UnsavedChanges = true;
+  DrawDesignCell(f, c, r);
   s.LastDragPoint = std::make_pair(X, Y);
 }
 
