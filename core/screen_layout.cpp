@@ -1,5 +1,7 @@
 #include "core/screen_layout.h"
 
+#include <algorithm>
+
 bool WideContinueGrid(TAppMode mode, TExerciseKind kind) {
   const bool exerciseScreen =
       mode == msStart || mode == msPainting || mode == msDone || mode == msDesignRepeat;
@@ -41,7 +43,20 @@ void LayOutButtonRow(TGeometry& g, TAppMode mode) {
     case msChooseKind: {
       // Six pictures of 92 pixels, about a hundred apart, ending left of the cancel button.
       const int E = g.EscLeft - 10;
-      const int lefts[7] = {0, E - 625, E - 520, E - 420, E - 315, E - 210, E - 105};
+      int lefts[7] = {0, E - 625, E - 520, E - 420, E - 315, E - 210, E - 105};
+      // On a screen narrower than 888 pixels that row would reach into the small mascot, whose
+      // picture then shows through the first kind picture. The row begins right of the mascot
+      // instead and the pictures stand closer, evenly apart: the last keeps its place while
+      // the pictures still stand side by side, else it moves right, at most up to the cancel
+      // button. At 800 pixels the six (552 pixels) share the 547 between mascot and cancel
+      // button: neighbours then overlap by one column, which is transparent (black) at both
+      // pictures' edges.
+      const int mascotRight = kSmallMascotLeft + kSmallMascotWidth;
+      if (lefts[1] < mascotRight) {
+        const int sideBySide = mascotRight + 5 * kKindPictureWidth;
+        const int last = std::min(std::max(lefts[6], sideBySide), g.EscLeft - kKindPictureWidth);
+        for (int k = 1; k <= 6; ++k) lefts[k] = mascotRight + (last - mascotRight) * (k - 1) / 5;
+      }
       for (int k = 1; k <= 6; ++k) {
         g.KindIconLeft[k] = lefts[k];
         g.KindIconTop[k] = g.ButtonTop;

@@ -20,9 +20,19 @@ void TakeExerciseCounts(TGeometry& g, const TPatternRecord& pattern);
 // doubled for the wide continue grid, then made small enough for the rows to fit the height.
 void LayOutGrids(TGeometry& g, bool wideContinue);
 
+// The small mascot in the bottom row's left corner, 10 pixels above the buttons, on every screen
+// that shows it; the start screen stamps it into the background for good.
+inline constexpr int kSmallMascotLeft = 5;
+inline constexpr int kSmallMascotWidth = 93;
+inline constexpr int kSmallMascotHeight = 71;
+// A kind picture's size, in the kind step's row, on the exercise screens and in the designer.
+inline constexpr int kKindPictureWidth = 92;
+inline constexpr int kKindPictureHeight = 50;
+
 // The bottom row's places that move with the screen: the open, again and print buttons, and
 // the kind pictures (one, the current kind's, while painting and when done; the six of the
-// kind step in a row). Other screens keep theirs.
+// kind step in a row, right of the small mascot and left of the cancel button). Other screens
+// keep theirs.
 void LayOutButtonRow(TGeometry& g, TAppMode mode);
 
 // The designer's right-hand column, level with the template's lower edge: the paint box with

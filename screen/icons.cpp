@@ -1,5 +1,6 @@
 #include "screen/icons.h"
 
+#include "core/screen_layout.h"
 #include "form/main_form.h"
 
 IconPlace IconSpec(const AppState& s, Icon icon) {
@@ -43,7 +44,8 @@ IconPlace IconSpec(const AppState& s, Icon icon) {
     case Icon::Mascot:
       return at(Picture::Mascot, g.W / 4 - 160, g.H == 600 ? 130 : 200, 342, 337);
     case Icon::SmallMascot:
-      return at(Picture::SmallMascot, 5, top - 10, 93, 71);
+      return at(Picture::SmallMascot, kSmallMascotLeft, top - 10, kSmallMascotWidth,
+                kSmallMascotHeight);
     case Icon::Pipette:
       return at(Picture::Pipette, g.PipetteIconLeft, g.PipetteIconTop, 60, 50);
     case Icon::Copy:
@@ -56,7 +58,7 @@ IconPlace IconSpec(const AppState& s, Icon icon) {
   }
   const int kind = static_cast<int>(icon) - static_cast<int>(Icon::Copy) + 1;
   return at(static_cast<Picture>(static_cast<int>(Picture::Copy) + kind - 1), g.KindIconLeft[kind],
-            g.KindIconTop[kind], 92, 50);
+            g.KindIconTop[kind], kKindPictureWidth, kKindPictureHeight);
 }
 
 void DrawIcon(TForm1& f, unsigned targets, Icon icon) {

@@ -56,11 +56,48 @@ TEST(ScreenLayout, TheBottomRowMovesWithTheScreen) {
     }
   }
 
+  // The kind step's row begins right of the small mascot (x 5 to 97).
   const TGeometry bar = ScreenLayout(Screen800(11, 11), msChooseKind, ekCopy);
-  const int lefts[7] = {0, 10, 115, 215, 320, 425, 530};
+  const int lefts[7] = {0, 98, 189, 280, 371, 462, 553};
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(bar.KindIconLeft[k], lefts[k]) << k;
     EXPECT_EQ(bar.KindIconTop[k], 505) << k;
+  }
+}
+
+TEST(ScreenLayout, TheKindStepsRowStandsBetweenTheSmallMascotAndTheCancelButton) {
+  struct Case {
+    int W, H;
+    std::array<int, 6> lefts;
+  };
+  const Case cases[] = {
+      // Too narrow for the pictures side by side: neighbours share their transparent column.
+      {800, 600, {98, 189, 280, 371, 462, 553}},
+      // Side by side, the last one as far right as it may stand.
+      {810, 600, {98, 190, 282, 374, 466, 558}},
+      // The last keeps the row's usual place; the others move closer to it.
+      {850, 640, {98, 194, 290, 387, 483, 580}},
+      // Wide enough: the row as it always stood, about a hundred apart, ending 23 pixels left of
+      // the cancel button.
+      {888, 600, {98, 203, 303, 408, 513, 618}},
+      {1024, 768, {234, 339, 439, 544, 649, 754}},
+      {1366, 768, {576, 681, 781, 886, 991, 1096}},
+      {1920, 1080, {1130, 1235, 1335, 1440, 1545, 1650}},
+  };
+  const int mascotRight = kSmallMascotLeft + kSmallMascotWidth;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.W << " x " << c.H);
+    const TGeometry g = ScreenLayout(StartupGeometry(c.W, c.H), msChooseKind, ekCopy);
+    for (int k = 1; k <= 6; ++k) {
+      SCOPED_TRACE(testing::Message() << "kind " << k);
+      EXPECT_EQ(g.KindIconLeft[k], c.lefts[static_cast<std::size_t>(k - 1)]);
+      EXPECT_EQ(g.KindIconTop[k], g.ButtonTop);
+    }
+    EXPECT_GE(g.KindIconLeft[1], mascotRight) << "clear of the mascot";
+    EXPECT_LE(g.KindIconLeft[6] + kKindPictureWidth, g.EscLeft) << "clear of the cancel button";
+    for (int k = 2; k <= 6; ++k)
+      EXPECT_GE(g.KindIconLeft[k] - g.KindIconLeft[k - 1], kKindPictureWidth - 1)
+          << "in order, overlapping their neighbours by one column at most, kind " << k;
   }
 }
 

@@ -219,8 +219,16 @@ class Layout:
         return self.ok_left + 38, self.button_top + 37
 
     def kind_bar_left(self, kind):
+        # About a hundred apart, ending left of the cancel button; on a screen too narrow for
+        # that beside the small mascot (x 5 to 97) the row begins right of it, the pictures
+        # closer together, the last one at the latest touching the cancel button.
         e = self.esc_left - 10
-        return e - (625, 520, 420, 315, 210, 105)[kind - 1]
+        lefts = [e - d for d in (625, 520, 420, 315, 210, 105)]
+        mascot_right = 5 + 93
+        if lefts[0] < mascot_right:
+            last = min(max(lefts[5], mascot_right + 5 * 92), self.esc_left - 92)
+            lefts = [mascot_right + (last - mascot_right) * k // 5 for k in range(6)]
+        return lefts[kind - 1]
 
     def kind_frame(self, kind):
         """The kind's clickable frame on the kind bar: left, top, width, height."""
@@ -658,7 +666,9 @@ def choose_kind(session, pattern, kind):
         for other in range(1, 7):
             if other != kind:
                 ol, ot, _, oh = L.kind_frame(other)
-                if shot.pixel(ol, ot + oh // 2) == FRAME_RED:
+                # Looked for in the frame's second column: at 800 pixels the frames overlap their
+                # neighbours by one column, where the chosen one's right edge may lie.
+                if shot.pixel(ol + 1, ot + oh // 2) == FRAME_RED:
                     wrong.append(f"kind {other} is framed too")
         return wrong
     session.expect(f"kind {kind} chosen", check)

@@ -1,8 +1,11 @@
 // The kind step after the chooser: the six frames with their highlight and preview, Done, and
 // Cancel back to the pattern from before or, at the first use, into the chooser again.
+#include "core/kinds.h"
 #include "core/solution.h"
 #include "exercise_checks.h"
 #include "harness.h"
+#include "screen/icons.h"
+#include "screen_checks.h"
 
 using namespace exercise_checks;
 
@@ -62,6 +65,42 @@ TEST(KindStep, TheFramesStandOverTheIconsWithTheStoredKindHighlighted) {
   EXPECT_EQ(PaintCellOnWindow(h, 4, 0), kRed);
   EXPECT_EQ(PaintCellOnWindow(h, 0, 0), EmptyColor);
   EXPECT_EQ(PaintCellOnWindow(h, 0, 4), kRed);
+}
+
+TEST(KindStep, TheSixPicturesStandClearOfTheSmallMascotAndTheButtons) {
+  for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    HarnessOptions options;
+    options.width = size.width();
+    options.height = size.height();
+    ProgramHarness h(options);
+    h.AddPattern("a.mcp", Square(ekCopy));
+    TForm1& f = StartKindStep(h, "a.mcp");
+    const QRect mascot = IconSpec(f.s, Icon::SmallMascot).rect;
+    const QRect cancel = IconSpec(f.s, Icon::Cancel).rect;
+    const QRect done = IconSpec(f.s, Icon::Done).rect;
+    ASSERT_EQ(mascot, QRect(5, f.s.Geo.ButtonTop - 10, 93, 71));
+    for (int k = 1; k <= 6; ++k) {
+      SCOPED_TRACE(testing::Message() << "kind " << k);
+      const IconPlace place = IconSpec(f.s, KindIcon(TExerciseKind(k)));
+      EXPECT_FALSE(place.rect.intersects(mascot)) << "the mascot";
+      EXPECT_FALSE(place.rect.intersects(cancel)) << "the cancel button";
+      EXPECT_FALSE(place.rect.intersects(done)) << "the done button";
+      EXPECT_TRUE(IconShows(h, f.Pictures[Slot(place.picture)], place.rect));
+      const KindTexts& texts = TextsOf(TExerciseKind(k));
+      const QString caption = QString::fromUtf8(texts.barCaption);
+      const int captionLeft = place.rect.left() + texts.pictureCaptionOffset;
+      EXPECT_TRUE(CaptionShows(h, captionLeft, f.s.Geo.CaptionTop, caption));
+      const QRect captionRect =
+          screen_checks::TextRect(captionLeft, f.s.Geo.CaptionTop, 10, caption);
+      EXPECT_FALSE(captionRect.intersects(mascot)) << "the caption and the mascot";
+      EXPECT_FALSE(captionRect.intersects(cancel)) << "the caption and the cancel button";
+      EXPECT_EQ(f.KindFrame(k).Rect(), QRect(place.rect.left(), place.rect.top() - 5, 92, 74));
+    }
+    // The composed screen has the mascot whole in its corner: no kind picture is drawn over it.
+    EXPECT_TRUE(screen_checks::ShowsIcon(f.ScreenBuffer, f.Pictures[Slot(Picture::SmallMascot)],
+                                         mascot, f.BackgroundBitmap.Picture()));
+  }
 }
 
 TEST(KindStep, TheMirrorFramePreviewsTheMirroredTemplateAndClickingAgainChangesNothing) {
