@@ -68,19 +68,24 @@ void LayOutButtonRow(TGeometry& g, TAppMode mode) {
   }
 }
 
+int DesignColumnBase(const TGeometry& g) {
+  const int templateBottom = g.GridTop + g.RowCount * g.CellH;
+  return std::min(templateBottom, g.GridTop + 440);
+}
+
 void LayOutKindPanel(TGeometry& g) {
-  const int GB = g.GridTop + g.RowCount * g.CellH;
+  const int B = DesignColumnBase(g);
   for (int i = 0; i < 3; ++i) {
     const int x = g.PaintBoxLeft + 120 * i;
     g.KindIconLeft[1 + i] = x;
-    g.KindIconTop[1 + i] = GB - 70;
+    g.KindIconTop[1 + i] = B - 70;
     g.KindIconLeft[4 + i] = x;
-    g.KindIconTop[4 + i] = GB + 20;
+    g.KindIconTop[4 + i] = B + 20;
   }
 }
 
 void LayOutDesignColumn(TGeometry& g) {
-  const int B = g.GridTop + g.RowCount * g.CellH;
+  const int B = DesignColumnBase(g);
   g.PaintBoxLeft = g.W / 2 + (g.W / 2 - g.PaintBoxWidth) / 2;
   g.PaintBoxTop = B - 280;
   LayOutKindPanel(g);

@@ -35,8 +35,16 @@ inline constexpr int kKindPictureHeight = 50;
 // keep theirs.
 void LayOutButtonRow(TGeometry& g, TAppMode mode);
 
-// The designer's right-hand column, level with the template's lower edge: the paint box with
-// its colour and pipette icons, and the kind panel's two rows of pictures.
+// The line the designer's right-hand column is laid out from: its heading stands 440 above it,
+// the paint box 280 above it, the kind panel's rows 70 above and 20 below it. That is the
+// template's lower edge; on a wide screen, whose template reaches further down than the column
+// needs, it is the line that brings the column's heading level with the template's upper edge,
+// as the template's lower edge does on a screen of 1024 x 768. The column then stands beside
+// the template from its upper edge down instead of hanging at the foot of the screen.
+int DesignColumnBase(const TGeometry& g);
+
+// The designer's right-hand column, from DesignColumnBase: the paint box with its colour and
+// pipette icons, and the kind panel's two rows of pictures.
 void LayOutDesignColumn(TGeometry& g);
 // The kind panel alone, beside the paint box's left edge.
 void LayOutKindPanel(TGeometry& g);

@@ -60,7 +60,7 @@ void ShowDesignColumn(TForm1& f) {
   f.sb_Cols.SetPosition(g.ColCount);
   LayOutDesignColumn(g);
   f.EraseFromBackground(QRect(g.W / 2, 0, g.W / 2, g.H - 100));
-  const int B = g.GridTop + g.RowCount * g.CellH;
+  const int B = DesignColumnBase(g);
   DrawKindPanel(f);
   WriteText(f, g.PaintBoxLeft, B - 120,
             QStringLiteral("3. Festlegen, wie das Muster zu malen ist!"));

@@ -1,6 +1,7 @@
 #pragma once
 // The design screen: the blank template on the left; on the right the size bar, the paint box
-// and the kind panel, all standing level with the template's lower edge.
+// and the kind panel, laid out from the template's lower edge (on a wide screen, level with
+// the template's upper edge: DesignColumnBase).
 #include "core/exercise_kind.h"
 
 class TForm1;

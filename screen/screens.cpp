@@ -305,10 +305,10 @@ QRect NameLineRect(const TGeometry& g) {
 
 void DrawKindPanel(TForm1& f) {
   const TGeometry& g = f.s.Geo;
-  const int GB = g.GridTop + g.RowCount * g.CellH;
+  // Each caption 55 pixels below the top of its picture.
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
-    WriteSmallText(f, g.KindIconLeft[k] + texts.pictureCaptionOffset, k >= 4 ? GB + 75 : GB - 15,
+    WriteSmallText(f, g.KindIconLeft[k] + texts.pictureCaptionOffset, g.KindIconTop[k] + 55,
                    U(texts.panelCaption));
   }
   for (int k = 1; k <= 6; ++k) DrawIcon(f, ToBuffer | ToWindow, KindIcon(TExerciseKind(k)));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 TGeometry Screen800(int columns, int rows) {
@@ -124,6 +126,55 @@ TEST(ScreenLayout, TheDesignersColumnStandsLevelWithTheTemplatesLowerEdge) {
     EXPECT_EQ(g.PipetteIconLeft, 465);
     EXPECT_EQ(g.ColorIconTop, g.PaintBoxTop + 90 + 15);
     EXPECT_EQ(g.PipetteIconTop, g.ColorIconTop);
+  }
+}
+
+TEST(ScreenLayout, OnAWideScreenTheDesignersColumnRisesLevelWithTheTemplatesUpperEdge) {
+  struct Case {
+    int W, H, count;
+    int templateBottom;  // where the template's cells end
+    int base;            // the line the column is laid out from
+    int paintBoxLeft;
+  };
+  const Case cases[] = {
+      // The template ends above the column's usual line: the column hangs from its lower edge.
+      {800, 600, 5, 410, 410, 420},
+      {800, 600, 20, 400, 400, 420},
+      {1024, 768, 5, 550, 550, 588},
+      {1024, 768, 6, 548, 548, 588},
+      // The template reaches lower: the column's heading (440 above the line) stands at the
+      // template's upper edge, 110.
+      {1024, 768, 7, 551, 550, 588},
+      {1366, 768, 5, 600, 550, 844},
+      {1366, 768, 11, 594, 550, 844},
+      {1920, 1080, 5, 915, 550, 1260},
+      {1920, 1080, 20, 910, 550, 1260},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << ", " << c.count << " cells");
+    TGeometry start = StartupGeometry(c.W, c.H);
+    start.ColCount = static_cast<std::uint8_t>(c.count);
+    start.RowCount = static_cast<std::uint8_t>(c.count);
+    const TGeometry g = ScreenLayout(start, msDesign, ekCopy);
+    ASSERT_EQ(g.GridTop + g.RowCount * g.CellH, c.templateBottom);
+    EXPECT_EQ(DesignColumnBase(g), c.base);
+    if (c.base < c.templateBottom) {
+      EXPECT_EQ(c.base - 440, g.GridTop);
+    }
+    // The pieces keep their distances to each other and to the line.
+    EXPECT_EQ(g.PaintBoxLeft, c.paintBoxLeft);
+    EXPECT_EQ(g.PaintBoxTop, c.base - 280);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(g.KindIconLeft[1 + i], c.paintBoxLeft + 120 * i);
+      EXPECT_EQ(g.KindIconTop[1 + i], c.base - 70);
+      EXPECT_EQ(g.KindIconLeft[4 + i], c.paintBoxLeft + 120 * i);
+      EXPECT_EQ(g.KindIconTop[4 + i], c.base + 20);
+    }
+    EXPECT_EQ(g.ColorIconTop, g.PaintBoxTop + 90 + 15);
+    EXPECT_EQ(g.PipetteIconTop, g.ColorIconTop);
+    // The kind panel's lower captions (55 below its pictures, under 20 high) end above the
+    // button row.
+    EXPECT_LE(g.KindIconTop[4] + 55 + 20, g.ButtonTop);
   }
 }
 

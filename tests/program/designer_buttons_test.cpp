@@ -86,6 +86,37 @@ TEST(Designer, RightHandColumnStandsLevelWithTheTemplate) {
   EXPECT_TRUE(CaptionShows(h, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig")));
 }
 
+TEST(Designer, OnAWideScreenTheColumnStandsLevelWithTheTemplatesUpperEdge) {
+  for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    HarnessOptions options;
+    options.width = size.width();
+    options.height = size.height();
+    ProgramHarness h(options);
+    h.Start();
+    TForm1& f = EnterTheDesigner(h);
+    const TGeometry& g = f.s.Geo;
+    const int top = g.GridTop;
+    // The template reaches further down than the column, heading to kind panel, needs.
+    ASSERT_GT(g.GridTop + g.RowCount * g.CellH, top + 440);
+    const int x = g.PaintBoxLeft;
+    EXPECT_TRUE(TextShows(h, x, top, 14, QStringLiteral("Entwirf mit der Maus ein Muster.")));
+    EXPECT_TRUE(
+        TextShows(h, x, top + 50, 14, QStringLiteral("1. Zahl der Zeilen und Spalten einstellen")));
+    EXPECT_EQ(f.sb_Cols.Widget().geometry(), QRect(x + 25, top + 75, 335, 17));
+    EXPECT_TRUE(TextShows(h, x, top + 130, 14,
+                          QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen")));
+    EXPECT_EQ(g.PaintBoxTop, top + 160);
+    EXPECT_EQ(f.sh_malkasten.Rect().topLeft(), QPoint(x, top + 160));
+    EXPECT_TRUE(TextShows(h, x, top + 320, 14,
+                          QStringLiteral("3. Festlegen, wie das Muster zu malen ist!")));
+    EXPECT_EQ(f.KindFrame(1).Rect().topLeft(), QPoint(x, top + 370));
+    EXPECT_EQ(f.KindFrame(4).Rect().topLeft(), QPoint(x, top + 460));
+    EXPECT_TRUE(CaptionShows(h, x + 10, top + 425, QStringLiteral("Nachmalen")));
+    EXPECT_TRUE(CaptionShows(h, x + 20, top + 515, QString::fromUtf8("Stürzen")));
+  }
+}
+
 TEST(Designer, NewAsksAboutUnsavedChangesAndKeepsSizeAndKind) {
   struct Case {
     const char* name;
