@@ -98,6 +98,12 @@ void LayOutDesignColumn(TGeometry& g) {
   g.PipetteIconTop = below;
 }
 
+TDesignHeading DesignHeadingPlace(const TGeometry& g) {
+  const int headOfColumn = g.PaintBoxTop - 160;
+  if (headOfColumn >= 0) return {g.PaintBoxLeft, headOfColumn, true};
+  return {g.TemplateLeft, g.CounterTop - 30, false};
+}
+
 TGeometry ScreenLayout(TGeometry g, TAppMode mode, TExerciseKind kind) {
   LayOutGrids(g, WideContinueGrid(mode, kind));
   LayOutButtonRow(g, mode);

@@ -43,6 +43,18 @@ void LayOutButtonRow(TGeometry& g, TAppMode mode);
 // the template from its upper edge down instead of hanging at the foot of the screen.
 int DesignColumnBase(const TGeometry& g);
 
+// Where the designer's heading ("Entwirf mit der Maus ein Muster.") stands. At the head of the
+// column, 50 pixels above its first line (160 above the paint box as the column was laid out),
+// where that lies on the screen. A screen too low for it (800 x 600, whose column's first line
+// stands 20 from the top) has the heading on the left instead, in the band above the template's
+// name line, at the template's left edge.
+struct TDesignHeading {
+  int Left = 0;
+  int Top = 0;
+  bool InColumn = true;
+};
+TDesignHeading DesignHeadingPlace(const TGeometry& g);
+
 // The designer's right-hand column, from DesignColumnBase: the paint box with its colour and
 // pipette icons, and the kind panel's two rows of pictures.
 void LayOutDesignColumn(TGeometry& g);

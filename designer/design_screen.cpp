@@ -72,12 +72,15 @@ void ShowDesignColumn(TForm1& f) {
   f.sb_Cols.Show();
   WriteText(f, g.PaintBoxLeft, B - 390,
             QStringLiteral("1. Zahl der Zeilen und Spalten einstellen"));
-  WriteText(f, g.PaintBoxLeft, B - 440, QStringLiteral("Entwirf mit der Maus ein Muster."));
+  // The heading 50 above the first line; where that lies above the screen, the name line's
+  // drawing writes it above the template instead.
+  if (DesignHeadingPlace(g).InColumn) WriteDesignHeading(f);
 }
 
 void ShowDesignName(TForm1& f) {
   DrawPatternTemplate(f);
-  f.CopyToWindow(NameLineRect(f.s.Geo));
+  const TGeometry& g = f.s.Geo;
+  f.CopyToWindow(NameLineRect(g).united(HeadingBandRect(g)));
 }
 
 void ChooseDesignKind(TForm1& f, TExerciseKind kind) {

@@ -18,5 +18,6 @@ void ShowDesignColumn(TForm1& f);
 // shows the new highlight. The kind already chosen changes nothing: no change to save, no name
 // cut.
 void ChooseDesignKind(TForm1& f, TExerciseKind kind);
-// Writes the name line above the design's grid anew and brings it to the window.
+// Writes the name line above the design's grid anew, with the heading above it where the
+// column has no room for it, and brings them to the window.
 void ShowDesignName(TForm1& f);

@@ -286,6 +286,13 @@ void DrawPatternTemplate(TForm1& f) {
   // longer one, or another label) goes before the new one is written.
   if (designer) f.EraseFromBackground(NameLineRect(g));
   WriteText(f, x, g.CounterTop, label + name);
+  // Above it, while drawing a design, the designer's heading where its column has no room for
+  // it. The band is drawn anew with the line: the template's drawing erases the left half, and
+  // a column laid out again may have taken the heading back.
+  if (f.s.AppMode == msDesign) {
+    f.EraseFromBackground(HeadingBandRect(g));
+    if (!DesignHeadingPlace(g).InColumn) WriteDesignHeading(f);
+  }
   const bool templateInsidePaintGrid =
       f.s.ExerciseKind == ekContinue && f.s.AppMode != msChoose && f.s.AppMode != msDesign;
   if (templateInsidePaintGrid) return;
@@ -301,6 +308,15 @@ void DrawPatternTemplate(TForm1& f) {
 
 QRect NameLineRect(const TGeometry& g) {
   return QRect(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop);
+}
+
+QRect HeadingBandRect(const TGeometry& g) {
+  return QRect(0, 0, g.W / 2, g.CounterTop);
+}
+
+void WriteDesignHeading(TForm1& f) {
+  const TDesignHeading place = DesignHeadingPlace(f.s.Geo);
+  WriteText(f, place.Left, place.Top, QStringLiteral("Entwirf mit der Maus ein Muster."));
 }
 
 void DrawKindPanel(TForm1& f) {

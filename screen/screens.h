@@ -36,6 +36,11 @@ void DrawPaintFrame(Canvas& c, const TGeometry& g);
 void DrawPatternTemplate(TForm1& f);
 // The strip above the template that holds the name line, across the left half of the screen.
 QRect NameLineRect(const TGeometry& g);
+// The band above the name line: in the designer it holds the heading where the column has no
+// room for it (DesignHeadingPlace), and nothing else.
+QRect HeadingBandRect(const TGeometry& g);
+// Writes the designer's heading at its place, into the buffer and onto the window.
+void WriteDesignHeading(TForm1& f);
 // The six kind pictures with their captions and frames, at the places laid out for the
 // designer's kind panel (LayOutKindPanel) or the kind step's row (LayOutButtonRow).
 void DrawKindPanel(TForm1& f);

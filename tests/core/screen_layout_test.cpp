@@ -178,6 +178,45 @@ TEST(ScreenLayout, OnAWideScreenTheDesignersColumnRisesLevelWithTheTemplatesUppe
   }
 }
 
+TEST(ScreenLayout, TheDesignersHeadingStandsAtTheColumnsHeadOrAboveTheTemplatesNameLine) {
+  struct Case {
+    int W, H, count;
+    TDesignHeading heading;
+  };
+  const Case cases[] = {
+      // The column's first line stands 20 (11 cells) or 10 (20 cells) from the top: the heading
+      // stands 30 above the name line (at 40), at the template's left edge.
+      {800, 600, 11, {40, 10, false}},
+      {800, 600, 7, {41, 10, false}},
+      {800, 600, 20, {50, 10, false}},
+      // 50 above the first line, where that lies on the screen: at its top, or at the template's
+      // upper edge.
+      {800, 768, 11, {420, 0, true}},
+      {800, 768, 7, {41, 40, false}},
+      {1024, 768, 5, {588, 110, true}},
+      {1024, 768, 12, {588, 102, true}},
+      {1366, 768, 5, {844, 110, true}},
+      {1920, 1080, 5, {1260, 110, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << ", " << c.count << " cells");
+    TGeometry start = StartupGeometry(c.W, c.H);
+    start.ColCount = static_cast<std::uint8_t>(c.count);
+    start.RowCount = static_cast<std::uint8_t>(c.count);
+    const TGeometry g = ScreenLayout(start, msDesign, ekCopy);
+    const TDesignHeading heading = DesignHeadingPlace(g);
+    EXPECT_EQ(heading.Left, c.heading.Left);
+    EXPECT_EQ(heading.Top, c.heading.Top);
+    EXPECT_EQ(heading.InColumn, c.heading.InColumn);
+    EXPECT_GE(heading.Top, 0) << "on the screen";
+    if (heading.InColumn) {
+      EXPECT_EQ(heading.Top, DesignColumnBase(g) - 440);
+    } else {
+      EXPECT_EQ(heading.Top, g.CounterTop - 30) << "above the name line";
+    }
+  }
+}
+
 TEST(ScreenLayout, AnExerciseScreenTakesThePatternsWorkingCounts) {
   TPatternRecord p{};
   TGeometry g = Screen800(5, 5);

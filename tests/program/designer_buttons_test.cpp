@@ -7,6 +7,7 @@
 #include "designer_checks.h"
 #include "exercise_checks.h"
 #include "pattern/pattern_storage.h"
+#include "screen_checks.h"
 
 using namespace designer_checks;
 using namespace exercise_checks;
@@ -69,7 +70,8 @@ TEST(Designer, RightHandColumnStandsLevelWithTheTemplate) {
   h.Start();
   TForm1& f = EnterTheDesigner(h);
   const TGeometry& g = f.s.Geo;
-  // At 800 x 600 with 11 rows the template ends at 410: the heading lies above the window.
+  // At 800 x 600 with 11 rows the template ends at 410: the column's first line stands 20 from
+  // the top, with no room above it for the heading.
   EXPECT_EQ(g.GridTop + g.RowCount * g.CellH, 410);
   EXPECT_EQ(g.PaintBoxLeft, 420);
   EXPECT_EQ(g.PaintBoxTop, 130);
@@ -84,6 +86,96 @@ TEST(Designer, RightHandColumnStandsLevelWithTheTemplate) {
       TextShows(h, 420, 290, 14, QStringLiteral("3. Festlegen, wie das Muster zu malen ist!")));
   EXPECT_TRUE(CaptionShows(h, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern")));
   EXPECT_TRUE(CaptionShows(h, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig")));
+}
+
+namespace {
+
+const QString kHeading = QStringLiteral("Entwirf mit der Maus ein Muster.");
+
+// The heading's rectangle, written at (x, y).
+QRect HeadingRect(int x, int y) {
+  return screen_checks::TextRect(x, y, 14, kHeading);
+}
+
+// The window shows the bare background inside `rect`.
+::testing::AssertionResult ShowsBackgroundIn(ProgramHarness& h, const QRect& rect) {
+  return screen_checks::ShowsBackground(h.Form().Form.Window(), h.Form().BackgroundBitmap.Picture(),
+                                        rect);
+}
+
+}  // namespace
+
+TEST(Designer, OnALowScreenTheHeadingStandsAboveTheTemplatesNameLine) {
+  ProgramHarness h;
+  h.Start();
+  TForm1& f = EnterTheDesigner(h);
+  const TGeometry& g = f.s.Geo;
+  ASSERT_EQ(g.CounterTop, 40);
+  // Above the name line, at the template's left edge, wholly on the screen.
+  const QRect heading = HeadingRect(g.TemplateLeft, 10);
+  EXPECT_TRUE(QRect(0, 0, 800, 600).contains(heading));
+  EXPECT_LE(heading.bottom(), g.CounterTop - 1) << "clear of the name line";
+  EXPECT_LE(heading.right(), g.W / 2) << "in the template's half";
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, 10, 14, kHeading));
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, g.CounterTop, 14, QStringLiteral("Muster: ")));
+  // The column keeps its places; nothing stands above its first line.
+  EXPECT_TRUE(ShowsBackgroundIn(h, QRect(400, 0, 400, 20)));
+  EXPECT_TRUE(
+      TextShows(h, 420, 20, 14, QStringLiteral("1. Zahl der Zeilen und Spalten einstellen")));
+  EXPECT_EQ(f.sb_Cols.Widget().geometry(), QRect(445, 45, 335, 17));
+  EXPECT_TRUE(
+      TextShows(h, 420, 100, 14, QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen")));
+  EXPECT_EQ(g.PaintBoxTop, 130);
+  EXPECT_TRUE(
+      TextShows(h, 420, 290, 14, QStringLiteral("3. Festlegen, wie das Muster zu malen ist!")));
+  EXPECT_EQ(g.KindIconTop[1], 340);
+  EXPECT_EQ(g.KindIconTop[4], 430);
+
+  // Every drawing of the template's half brings it back once, at the template's edge: another
+  // size, another kind, a new design.
+  f.sb_Cols.SetPosition(7);
+  h.ProcessEvents();
+  ASSERT_NE(g.TemplateLeft, 40);
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, 10, 14, kHeading)) << "another size";
+  EXPECT_TRUE(ShowsBackgroundIn(h, QRect(0, 0, g.TemplateLeft, g.CounterTop)));
+  h.Click(f.KindFrame(ekMirror));
+  ASSERT_EQ(f.s.ExerciseKind, ekMirror);
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, 10, 14, kHeading)) << "another kind";
+  EXPECT_TRUE(ShowsBackgroundIn(h, QRect(400, 0, 400, 20)));
+  f.s.UnsavedChanges = false;  // New asks nothing
+  h.Click(f.sh_ENeu);
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, 10, 14, kHeading)) << "a new design";
+}
+
+TEST(Designer, TheHeadingGoesWhereTheColumnLaidOutAgainHasRoomForIt) {
+  // 800 x 768: 11 rows of 30 end at 440, where the column's heading stands at the very top;
+  // 7 rows of 47 end at 439, one pixel too high for it.
+  HarnessOptions options;
+  options.height = 768;
+  ProgramHarness h(options);
+  h.Start();
+  TForm1& f = EnterTheDesigner(h);
+  const TGeometry& g = f.s.Geo;
+  ASSERT_EQ(g.RowCount, 11);
+  ASSERT_EQ(g.GridTop + g.RowCount * g.CellH, 440);
+  const QRect band(0, 0, 400, g.CounterTop);
+  EXPECT_TRUE(TextShows(h, 420, 0, 14, kHeading));
+  EXPECT_TRUE(ShowsBackgroundIn(h, band));
+
+  // The column stays where it was drawn until it is laid out again, by the choice of a kind.
+  f.sb_Cols.SetPosition(7);
+  h.ProcessEvents();
+  EXPECT_TRUE(TextShows(h, 420, 0, 14, kHeading));
+  EXPECT_TRUE(ShowsBackgroundIn(h, band));
+  h.Click(f.KindFrame(ekMirror));
+  ASSERT_EQ(g.GridTop + g.RowCount * g.CellH, 439);
+  EXPECT_TRUE(TextShows(h, g.TemplateLeft, g.CounterTop - 30, 14, kHeading));
+  EXPECT_TRUE(ShowsBackgroundIn(h, HeadingRect(420, 0))) << "no heading left in the column";
+
+  f.sb_Cols.SetPosition(11);
+  h.Click(f.KindFrame(ekCopy));
+  EXPECT_TRUE(TextShows(h, 420, 0, 14, kHeading));
+  EXPECT_TRUE(ShowsBackgroundIn(h, band)) << "no heading left above the template";
 }
 
 TEST(Designer, OnAWideScreenTheColumnStandsLevelWithTheTemplatesUpperEdge) {
