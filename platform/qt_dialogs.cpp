@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,8 +27,10 @@ void FitToScreen(QDialog& dialog, QWidget* parent) {
   dialog.resize(width, height);
 }
 
-bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent);
+}  // namespace
+
+void SetUpFileDialog(QFileDialog& dialog, QWidget* parent, const FileDialogState& state,
+                     QFileDialog::AcceptMode mode) {
   FitToScreen(dialog, parent);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -43,11 +46,28 @@ bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptM
   dialog.setViewMode(QFileDialog::List);
   const QStringList filters = ToQtFilters(state.filter);
   dialog.setNameFilters(filters);
+  // The list of file types is at least as wide as its longest entry, so that none is cut off:
+  // the open dialog's first names every kind's extension. Qt's own dialog lets the list shrink
+  // to a few letters and gives it only what the row leaves over; the dialog grows wider
+  // instead. The list's size hint, once it adjusts to its contents, is its longest entry's
+  // width, measured in the dialog's larger type set above.
+  if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    types->setMinimumWidth(types->sizeHint().width());
+  }
   if (state.filterIndex >= 1 && state.filterIndex <= filters.size())
     dialog.selectNameFilter(filters.at(state.filterIndex - 1));
   dialog.setDirectory(state.initialDir);
   if (!state.defaultExt.isEmpty()) dialog.setDefaultSuffix(state.defaultExt);
   if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+}
+
+namespace {
+
+bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent);
+  SetUpFileDialog(dialog, parent, state, mode);
+  const QStringList filters = ToQtFilters(state.filter);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   state.fileName = dialog.selectedFiles().first();
   state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

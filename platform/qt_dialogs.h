@@ -1,4 +1,5 @@
 #pragma once
+#include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -22,6 +23,11 @@ class QtDialogs : public Dialogs {
   QWidget* parent_;
   QPixmap mascot_;
 };
+
+// The open or save dialog as the program shows it, for `state`, not yet shown: the type grown
+// with the screen, the names alone, the kinds' filters with the one of `state` chosen.
+void SetUpFileDialog(QFileDialog& dialog, QWidget* parent, const FileDialogState& state,
+                     QFileDialog::AcceptMode mode);
 
 // "desc|mask;mask|desc|mask" into Qt's "desc (mask mask);;desc (mask)".
 QStringList ToQtFilters(const QString& filter);
