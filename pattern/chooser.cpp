@@ -58,10 +58,11 @@ void ShowChooser(TForm1& f) {
   WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
   WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
   // The small mascot in the row's corner, which the erased strip cut in half, stands whole again;
-  // and the row is brought to the window at once: a caption of the screen before that reaches
-  // beyond its button's clickable area would otherwise stay there.
+  // and the row is brought to the window at once, with the mascot's hat above it: a caption of
+  // the screen before that reaches beyond its button's clickable area would otherwise stay there,
+  // and the hat would be missing after a screen without the mascot.
   DrawIcon(f, ToBuffer, Icon::SmallMascot);
-  f.CopyToWindow(buttonRow);
+  f.CopyToWindow(buttonRow.united(IconSpec(f.s, Icon::SmallMascot).rect));
   ShowStatus(f, QString::fromUtf8("         Wähle ein Muster und klicke auf FERTIG!"));
 }
 

@@ -11,6 +11,7 @@
 #include "designer_checks.h"
 #include "exercise_checks.h"
 #include "harness.h"
+#include "screen/icons.h"
 
 using namespace designer_checks;
 using namespace exercise_checks;
@@ -130,6 +131,15 @@ TEST_P(ScreenLeftovers, TheChoosersButtonRowShowsNothingOfTheDoneScreen) {
   const TGeometry& g = f.s.Geo;
   const QRect buttonRow(0, g.H - 100, g.W, 80);
   EXPECT_TRUE(WindowShows(h, f.ScreenBuffer.Image(), buttonRow));
+}
+
+// Opened from the empty start screen, which has no small mascot, the chooser shows its small
+// mascot whole at once: its hat reaches above the button row.
+TEST_P(ScreenLeftovers, TheChoosersSmallMascotIsShownWhole) {
+  TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  ASSERT_EQ(f.s.AppMode, msChoose);
+  EXPECT_TRUE(WindowShows(h, f.ScreenBuffer.Image(), IconSpec(f.s, Icon::SmallMascot).rect));
 }
 
 // After a wide continue exercise the kind step's painting grid stands alone in the right half of
