@@ -3,7 +3,6 @@
 #include "app/main_buttons.h"
 #include "app/shape_handlers.h"
 #include "app/startup.h"
-#include "screen/composition.h"
 #include "screen/screens.h"
 
 namespace {

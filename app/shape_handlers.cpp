@@ -15,7 +15,6 @@
 #include "pattern/chooser.h"
 #include "pattern/kind_step.h"
 #include "print/print_sheet.h"
-#include "screen/composition.h"
 #include "screen/screens.h"
 
 void sh_EndeMouseUp(TForm1& f, Shape& sender) {

@@ -67,7 +67,7 @@ namespace {
 bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
   SetUpFileDialog(dialog, parent, state, mode);
-  const QStringList filters = ToQtFilters(state.filter);
+  const QStringList filters = dialog.nameFilters();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   state.fileName = dialog.selectedFiles().first();
   state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

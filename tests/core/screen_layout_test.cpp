@@ -8,8 +8,9 @@
 
 namespace {
 
-TGeometry Screen800(int columns, int rows) {
-  TGeometry g = StartupGeometry(800, 600);
+// A screen of W x H as start-up lays it out, with a grid of the given counts.
+TGeometry ScreenOf(int W, int H, int columns, int rows) {
+  TGeometry g = StartupGeometry(W, H);
   g.ColCount = static_cast<std::uint8_t>(columns);
   g.RowCount = static_cast<std::uint8_t>(rows);
   return g;
@@ -25,7 +26,7 @@ TEST(ScreenLayout, TheContinueKindPaintsOnOneWideGridOnlyOnTheExerciseScreens) {
                         {msDesign, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << int{c.mode});
-    const TGeometry g = ScreenLayout(Screen800(9, 9), c.mode, ekContinue);
+    const TGeometry g = ScreenLayout(ScreenOf(800, 600, 9, 9), c.mode, ekContinue);
     if (c.wide) {
       // Doubled cells (72) are too tall for nine rows: 39 each, centred.
       EXPECT_EQ(g.CellW, 39);
@@ -36,22 +37,22 @@ TEST(ScreenLayout, TheContinueKindPaintsOnOneWideGridOnlyOnTheExerciseScreens) {
       EXPECT_EQ(g.TemplateLeft, 46);
       EXPECT_EQ(g.PaintLeft, 46 + 9 * 36 + 60);
     }
-    EXPECT_EQ(ScreenLayout(Screen800(9, 9), c.mode, ekMirror).CellW, 36) << "other kinds";
+    EXPECT_EQ(ScreenLayout(ScreenOf(800, 600, 9, 9), c.mode, ekMirror).CellW, 36) << "other kinds";
   }
 }
 
 TEST(ScreenLayout, TheBottomRowMovesWithTheScreen) {
-  const TGeometry start = ScreenLayout(Screen800(11, 11), msStart, ekCopy);
+  const TGeometry start = ScreenLayout(ScreenOf(800, 600, 11, 11), msStart, ekCopy);
   EXPECT_EQ(start.OpenLeft, 370);
 
-  const TGeometry done = ScreenLayout(Screen800(11, 11), msDone, ekCopy);
+  const TGeometry done = ScreenLayout(ScreenOf(800, 600, 11, 11), msDone, ekCopy);
   EXPECT_EQ(done.OpenLeft, 270);
   EXPECT_EQ(done.DeleteLeft, 170);
   EXPECT_EQ(done.PrinterLeft, 500);
 
   for (const TAppMode mode : {msPainting, msDone}) {
     // One picture, the current kind's, in the middle of the row whatever the kind.
-    const TGeometry g = ScreenLayout(Screen800(11, 11), mode, ekCopy);
+    const TGeometry g = ScreenLayout(ScreenOf(800, 600, 11, 11), mode, ekCopy);
     for (int k = 1; k <= 6; ++k) {
       EXPECT_EQ(g.KindIconLeft[k], 350) << k;
       EXPECT_EQ(g.KindIconTop[k], 500) << k;
@@ -59,7 +60,7 @@ TEST(ScreenLayout, TheBottomRowMovesWithTheScreen) {
   }
 
   // The kind step's row begins right of the small mascot (x 5 to 97).
-  const TGeometry bar = ScreenLayout(Screen800(11, 11), msChooseKind, ekCopy);
+  const TGeometry bar = ScreenLayout(ScreenOf(800, 600, 11, 11), msChooseKind, ekCopy);
   const int lefts[7] = {0, 98, 189, 280, 371, 462, 553};
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(bar.KindIconLeft[k], lefts[k]) << k;
@@ -111,7 +112,7 @@ TEST(ScreenLayout, TheDesignersColumnStandsLevelWithTheTemplatesLowerEdge) {
   // 11 cells of 30 end at 410; 20 cells of 16 at 400.
   for (const Case& c : {Case{11, 410}, Case{20, 400}}) {
     SCOPED_TRACE(c.count);
-    const TGeometry g = ScreenLayout(Screen800(c.count, c.count), msDesign, ekCopy);
+    const TGeometry g = ScreenLayout(ScreenOf(800, 600, c.count, c.count), msDesign, ekCopy);
     ASSERT_EQ(g.GridTop + g.RowCount * g.CellH, c.gridBottom);
     EXPECT_EQ(g.PaintBoxLeft, 420);
     EXPECT_EQ(g.PaintBoxTop, c.gridBottom - 280);
@@ -152,10 +153,7 @@ TEST(ScreenLayout, OnAWideScreenTheDesignersColumnRisesLevelWithTheTemplatesUppe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << ", " << c.count << " cells");
-    TGeometry start = StartupGeometry(c.W, c.H);
-    start.ColCount = static_cast<std::uint8_t>(c.count);
-    start.RowCount = static_cast<std::uint8_t>(c.count);
-    const TGeometry g = ScreenLayout(start, msDesign, ekCopy);
+    const TGeometry g = ScreenLayout(ScreenOf(c.W, c.H, c.count, c.count), msDesign, ekCopy);
     ASSERT_EQ(g.GridTop + g.RowCount * g.CellH, c.templateBottom);
     EXPECT_EQ(DesignColumnBase(g), c.base);
     if (c.base < c.templateBottom) {
@@ -200,10 +198,7 @@ TEST(ScreenLayout, TheDesignersHeadingStandsAtTheColumnsHeadOrAboveTheTemplatesN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << ", " << c.count << " cells");
-    TGeometry start = StartupGeometry(c.W, c.H);
-    start.ColCount = static_cast<std::uint8_t>(c.count);
-    start.RowCount = static_cast<std::uint8_t>(c.count);
-    const TGeometry g = ScreenLayout(start, msDesign, ekCopy);
+    const TGeometry g = ScreenLayout(ScreenOf(c.W, c.H, c.count, c.count), msDesign, ekCopy);
     const TDesignHeading heading = DesignHeadingPlace(g);
     EXPECT_EQ(heading.Left, c.heading.Left);
     EXPECT_EQ(heading.Top, c.heading.Top);
@@ -219,7 +214,7 @@ TEST(ScreenLayout, TheDesignersHeadingStandsAtTheColumnsHeadOrAboveTheTemplatesN
 
 TEST(ScreenLayout, AnExerciseScreenTakesThePatternsWorkingCounts) {
   TPatternRecord p{};
-  TGeometry g = Screen800(5, 5);
+  TGeometry g = ScreenOf(800, 600, 5, 5);
   TakeExerciseCounts(g, p);
   EXPECT_EQ(g.ColCount, 11) << "no pattern: an empty 11 x 11 grid";
   EXPECT_EQ(g.RowCount, 11);
