@@ -50,6 +50,9 @@ void WireEvents(TForm1& f) {
   f.FileListBox1.onDoubleClick = [&f] { FileListBox1DblClick(f); };
   f.sb_Cols.onChange = [&f] { sb_ColsChange(f); };
   f.sb_wdh.onChange = [&f] { sb_wdhChange(f); };
+  f.Form.onKey = [&f](int key, Qt::KeyboardModifiers modifiers) {
+    return FormKeyDown(f, key, modifiers);
+  };
   f.Form.onFormPaint = [&f] { FormPaint(f); };
   f.Form.onCloseRequest = [&f] { return FormCloseQuery(f); };
 }

@@ -176,3 +176,13 @@ void FileListBox1DblClick(TForm1& f) {
   // The list is shown in the chooser only: a double click on a name is Done.
   if (f.s.AppMode == msChoose) ChooserDone(f);
 }
+
+bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers) {
+  // Escape is the "Abbruch" button where one is shown, and nothing elsewhere: a child who leans
+  // on the keyboard must not end anything.
+  if (key == Qt::Key_Escape) {
+    if (f.sh_EEsc.Visible()) sh_EFertigMouseUp(f, f.sh_EEsc);
+    return true;
+  }
+  return false;
+}

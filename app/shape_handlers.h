@@ -2,6 +2,8 @@
 // The entry points of the form's shapes and controls. Each turns one event into the named
 // operation that the shape stands for on the screen shown; none does more. Keys and touch call
 // the same operations.
+#include <Qt>
+
 #include "platform/shape.h"
 
 class TForm1;
@@ -28,6 +30,9 @@ void sh_malkastenMouseUp(TForm1& f, int X, int Y);
 void sh_LFarbeMouseUp(TForm1& f);
 void sh_wFarbenMouseUp(TForm1& f);
 void sh_pipetteMouseUp(TForm1& f);
+
+// A key on the screen shown: true when it was used.
+bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers modifiers);
 
 // The clock's tick, the size and repeat bars, the chooser's list.
 void Timer1Timer(TForm1& f);

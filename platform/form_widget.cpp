@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -171,7 +172,17 @@ void FormWidget::UpdateCursor(const QPoint& pos) {
   setCursor(s ? s->cursor : Qt::ArrowCursor);
 }
 
+bool FormWidget::TellKey(QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !onKey) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!onKey(key->key(), key->modifiers())) return false;
+  event->accept();
+  return true;
+}
+
 bool FormWidget::event(QEvent* event) {
+  // Seen before Qt's own handling, which would take Tab to move the focus between controls.
+  if (TellKey(event)) return true;
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const Shape* s = ShapeAt(help->pos());
@@ -185,6 +196,7 @@ bool FormWidget::event(QEvent* event) {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched->parent() == this && TellKey(event)) return true;
   // A control over the form that is hidden uncovers the form, which the window system
   // then asks the program to repaint; and it gives the keyboard focus back to the form (a hidden
   // list would otherwise go on taking the arrow keys and letters).

@@ -48,6 +48,10 @@ class FormWidget : public QWidget {
   // picture: the moment for work that the start screen need not wait for.
   std::function<void()> onFirstPicture;
 
+  // A key pressed while the form or one of the controls over it has the keyboard focus, Tab and
+  // Shift+Tab included: true when the program used it, and then no control sees it.
+  std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKey;
+
   // Asked when the window system wants to close the window (Alt+F4, the window manager's close):
   // true lets it close. Not asked when the desktop session ends, which must not be held up.
   std::function<bool()> onCloseRequest;
@@ -61,6 +65,7 @@ class FormWidget : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool TellKey(QEvent* event);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -80,6 +80,52 @@ TEST(WindowKeys, KeysNeverSwapThePatternOfAnExercise) {
   EXPECT_EQ(WindowPart(h, QRect(0, 0, f.s.Geo.W / 2, f.s.Geo.H - 140)), templateBefore);
 }
 
+TEST(WindowKeys, EscapeIsTheAbbruchButtonWhereOneIsShownAndNothingElsewhere) {
+  ProgramHarness h;
+  h.AddPattern(QStringLiteral("Haus.mcp"), Haus());
+  h.AddPattern(QStringLiteral("Herz.mcp"), Herz());
+  TForm1& f = h.Start();
+  Activate(h);
+  auto escape = [&] {
+    QTest::keyClick(f.Form.windowHandle(), Qt::Key_Escape);
+    h.ProcessEvents();
+  };
+  h.Click(f.sh_Open);
+  h.SelectInChooser(QStringLiteral("Haus.mcp"));
+  h.Click(f.sh_EFertig);
+  h.Click(f.sh_EFertig);
+  ASSERT_EQ(f.s.AppMode, msPainting);
+  f.s.PaintColor = kRed;
+  h.ClickPaintCell(2, 0);
+
+  // Painting: the row shows "Abbrechen", no "Abbruch"; Escape leaves the painting as it is.
+  escape();
+  EXPECT_EQ(f.s.AppMode, msPainting);
+  EXPECT_EQ(f.s.RightCount, 1u);
+
+  // "Abbrechen" leads to the done screen; from there the chooser, with the list holding the
+  // focus: Escape returns to the pattern shown before.
+  h.Click(f.sh_Delete);
+  ASSERT_EQ(f.s.AppMode, msDone);
+  h.Click(f.sh_Open);
+  f.FileListBox1.Widget().setFocus(Qt::MouseFocusReason);
+  h.SelectInChooser(QStringLiteral("Herz.mcp"));
+  escape();
+  EXPECT_NE(f.s.AppMode, msChoose);
+  EXPECT_EQ(f.s.PatternName, QStringLiteral("Haus.mcp"));
+
+  // The designer with a cell drawn: Escape asks before anything is lost, as the button does.
+  if (f.s.AppMode == msPainting) h.Click(f.sh_Delete);
+  EnterTheDesigner(h);
+  f.s.PaintColor = kRed;
+  DrawCell(h, 1, 1);
+  h.dialogs.answers.push_back(MsgButton::Abort);
+  escape();
+  EXPECT_EQ(Texts(h), QStringList{QString::fromUtf8(kAskToSaveText)});
+  EXPECT_EQ(f.s.AppMode, msDesign);
+  EXPECT_EQ(TemplateCellOnWindow(h, 1, 1), kRed);
+}
+
 TEST(WindowClose, ACloseRequestAsksAsTheEndButtonAsks) {
   for (const MsgButton answer : {MsgButton::No, MsgButton::Yes}) {
     SCOPED_TRACE(answer == MsgButton::Yes ? "yes" : "no");
