@@ -54,6 +54,26 @@ TEST(Icons, ThePicturesAreLoadedInTheirOrder) {
   }
 }
 
+// The two quarter turns differ at a glance: the arrow between the grids comes down, under its
+// head, on the side the pattern turns to (right for the clockwise turn), far from the middle.
+TEST(Icons, EachQuarterTurnsArrowComesDownOnTheSideItTurnsTo) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  for (const auto& [picture, side] : {std::pair{Picture::TiltRight, 1}, {Picture::TiltLeft, -1}}) {
+    const QImage& image = f.Pictures[Slot(picture)];
+    SCOPED_TRACE(side > 0 ? "right" : "left");
+    // The arrow's orange pixel lowest in the picture is the tip of its head.
+    QPoint tip(-1, -1);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() > 100 && c.green() < 190 && c.blue() < 90) tip = {x, y};
+      }
+    ASSERT_GE(tip.y(), 0);
+    EXPECT_GT(side * (tip.x() - image.width() / 2), 4) << tip.x();
+  }
+}
+
 TEST(Icons, EachIconHasItsPictureSizeAndPlaceReadAtTheMomentOfDrawing) {
   AppState s;
   s.Geo = StartupGeometry(800, 600);

@@ -31,19 +31,27 @@ void DrawPair(QPainter& p, const CellRows& right) {
   DrawCellGrid(p, kRightGrid, kPitch, right);
 }
 
-// A round arrow around the middle, three quarters of a turn that end at the top, where its big
-// head points plainly right (clockwise) or left (counter-clockwise): read first, and read as the
-// word the kind is named with. Angles as Qt counts them, counter-clockwise from three o'clock.
-void DrawTurnArrow(QPainter& p, bool clockwise) {
-  const qreal radius = 7;
-  const QPointF centre(kMiddle.x() + (clockwise ? -2 : 2), kMiddle.y() + 3);
+// The two quarter turns are told apart by their arrow alone, so it is as big as the picture
+// allows: the grids are a little smaller, and between them a half circle arches over the top and
+// comes down on the side the pattern turns to, under a heavy head, as the hands of a clock go
+// (right) or come back (left). Angles as Qt counts them, counter-clockwise from three o'clock.
+constexpr int kTurnPitch = 9;
+constexpr int kTurnGridSize = 3 * kTurnPitch + 1;  // 28 pixels
+constexpr QPoint kTurnLeftGrid(2, 12);
+constexpr QPoint kTurnRightGrid(92 - 2 - kTurnGridSize, 12);
+
+void DrawTurnPair(QPainter& p, const CellRows& right, bool clockwise) {
+  DrawCellGrid(p, kTurnLeftGrid, kTurnPitch, kMotif);
+  DrawCellGrid(p, kTurnRightGrid, kTurnPitch, right);
+  const qreal radius = 9.5;
+  const QPointF centre(kMiddle.x() + (clockwise ? -1.5 : 1.5), 29);
   const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-  const qreal start = clockwise ? 0 : 180;
-  const qreal sweep = clockwise ? -270 : 270;
+  const qreal start = clockwise ? 180 : 0;
+  const qreal sweep = clockwise ? -180 : 180;
   QPainterPath arc;
   arc.arcMoveTo(circle, start);
   arc.arcTo(circle, start, sweep);
-  DrawArrow(p, arc, kArrow, kShaft - 0.6, 9);
+  DrawArrow(p, arc, kArrow, 4.4, 11);
 }
 
 // The continue picture's cells are a little smaller, so that three copies of the motif fit.
@@ -138,13 +146,11 @@ void DrawUpsideDownIcon(QPainter& p) {
 }
 
 void DrawTurnRightIcon(QPainter& p) {
-  DrawPair(p, TurnClockwise(kMotif));
-  DrawTurnArrow(p, true);
+  DrawTurnPair(p, TurnClockwise(kMotif), true);
 }
 
 void DrawTurnLeftIcon(QPainter& p) {
-  DrawPair(p, TurnCounterClockwise(kMotif));
-  DrawTurnArrow(p, false);
+  DrawTurnPair(p, TurnCounterClockwise(kMotif), false);
 }
 
 }  // namespace pictures
