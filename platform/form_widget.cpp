@@ -30,6 +30,9 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
   // The form itself holds the keyboard focus whenever no shown control has it: keys must never
   // reach a control that is hidden.
   setFocusPolicy(Qt::StrongFocus);
+  // Touch screens need nothing of their own: the form accepts no touch events, so Qt turns the
+  // first finger into the mouse (a tap is a left click, a swipe a drag with the button held)
+  // and further fingers reach nothing.
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
