@@ -22,25 +22,30 @@ struct KindTexts {
   const char* barCaption;
   const char* panelCaption;
   int pictureCaptionOffset;
+  // The worksheet's one sentence that tells a child what to do on paper.
+  const char* worksheetTask;
 };
 
 // Indexed by kind - 1.
 constexpr std::array<KindTexts, 6> Kinds = {{
     {".mcp", "Muster kopieren", "Muster kopieren", "Muster nachmalen", "Nachmalen", 18,
-     "Muster kopieren", 3, "und male das Muster rechts nach!", "Nachmalen", "Nachmalen", 10},
+     "Muster kopieren", 3, "und male das Muster rechts nach!", "Nachmalen", "Nachmalen", 10,
+     "Male das Muster im rechten Feld genauso nach."},
     {".msp", "Muster spiegeln", "Muster spiegeln", "Muster spiegeln", "Spiegeln", 23,
-     "Muster spiegeln", 3, "und spiegle sie im rechten Feld!", "Spiegeln", "Spiegeln", 20},
+     "Muster spiegeln", 3, "und spiegle sie im rechten Feld!", "Spiegeln", "Spiegeln", 20,
+     "Male das Muster im rechten Feld gespiegelt, wie in einem Spiegel."},
     {".mwt", "Muster weitermalen", "Muster weiter malen", "Muster weitermalen", "Weitermalen", 13,
-     "Muster weitermalen", 3, "und stelle das Muster fertig!", "Weitermalen", "Weitermalen", 10},
+     "Muster weitermalen", 3, "und stelle das Muster fertig!", "Weitermalen", "Weitermalen", 10,
+     "Male das Muster im rechten Feld immer weiter, bis das Feld voll ist."},
     {".m18", "Muster auf den Kopf stellen", "Muster auf den Kopf stellen", "Muster stürzen",
      "Stürzen", 23, "Muster stürzen", 3, "und stelle sie rechts auf den Kopf!", "Stürzen",
-     "Stürzen", 20},
+     "Stürzen", 20, "Male das Muster im rechten Feld auf dem Kopf: Oben wird unten."},
     {".m09", "Muster rechts drehen", "Muster rechts drehen", "Nach rechts kippen",
      "Nach rechts kippen", 0, "Nach rechts kippen", 0, "und male sie nach rechts gekippt!",
-     "Rechts kippen", "Rechts drehen", 4},
+     "Rechts kippen", "Rechts drehen", 4, "Male das Muster im rechten Feld nach rechts gekippt."},
     {".m27", "Muster links drehen", "Muster links drehen", "Nach links kippen", "Nach links kippen",
      0, "Nach links kippen", 0, "und male sie nach links gekippt!", "Links kippen", "Links drehen",
-     10},
+     10, "Male das Muster im rechten Feld nach links gekippt."},
 }};
 
 // The texts of a kind of 1..6.

@@ -13,7 +13,7 @@
 #include "pattern/pattern_files.h"
 #include "pattern/pattern_storage.h"
 #include "platform/wait.h"
-#include "print/print_sheet.h"
+#include "print/worksheet.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
 
@@ -192,7 +192,7 @@ bool OpenDesignFile(TForm1& f, const QString& path) {
 }
 
 void PrintDesign(TForm1& f) {
-  if (f.s.AppMode == msDesign) PrintSheet(f);
+  if (f.s.AppMode == msDesign) PrintWorksheet(f);
 }
 
 void CancelDesign(TForm1& f) {

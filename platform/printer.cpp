@@ -1,8 +1,12 @@
 #include "platform/printer.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas.h"
 
@@ -24,6 +28,10 @@ int Printer::PageWidth() const {
 
 int Printer::PageHeight() const {
   return painter_ ? painter_->device()->height() : 0;
+}
+
+int Printer::Resolution() const {
+  return painter_ ? painter_->device()->logicalDpiY() : 0;
 }
 
 void Printer::SetFontPixelSize(int pixels) {
@@ -77,7 +85,22 @@ QPaintDevice* SystemPrinter::Device() {
   return printer_.get();
 }
 
-PagePicturePrinter::PagePicturePrinter(int width, int height)
+// 600 dots per inch, as most printers print; the text stays text, to be found and read.
+PdfPrinter::PdfPrinter(const QString& path) : writer_(std::make_unique<QPdfWriter>(path)) {
+  writer_->setResolution(600);
+  writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+  writer_->setCreator(QStringLiteral("Malen mit Zimbalu"));
+}
+PdfPrinter::~PdfPrinter() = default;
+QPaintDevice* PdfPrinter::Device() {
+  return writer_.get();
+}
+
+PagePicturePrinter::PagePicturePrinter(int width, int height, int dotsPerInch)
     : page_(width, height, QImage::Format_RGB32) {
   page_.fill(Qt::white);
+  const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  page_.setDotsPerMeterX(dotsPerMetre);
+  page_.setDotsPerMeterY(dotsPerMetre);
 }

@@ -9,6 +9,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 class Printer {
@@ -18,9 +19,10 @@ class Printer {
   // system not running). Only a painter that begins on the device tells: a printer object
   // reports itself valid even when there is no printer at all.
   bool BeginDoc();
-  // The printable page in printer pixels.
+  // The printable page in printer pixels, and how many of them make an inch.
   int PageWidth() const;
   int PageHeight() const;
+  int Resolution() const;
   // The font becomes Arial with letters of the given height in printer pixels.
   void SetFontPixelSize(int pixels);
   int TextWidth(const QString& text) const;
@@ -53,9 +55,23 @@ class SystemPrinter : public Printer {
   std::unique_ptr<QPrinter> printer_;
 };
 
+// An A4 page in a PDF file, at a printer's resolution: the page a printer would have got.
+class PdfPrinter : public Printer {
+ public:
+  explicit PdfPrinter(const QString& path);
+  ~PdfPrinter() override;
+
+ protected:
+  QPaintDevice* Device() override;
+
+ private:
+  std::unique_ptr<QPdfWriter> writer_;
+};
+
+// A page picture; its resolution tells how many pixels a point of type takes.
 class PagePicturePrinter : public Printer {
  public:
-  PagePicturePrinter(int width, int height);
+  PagePicturePrinter(int width, int height, int dotsPerInch = 96);
   const QImage& Page() const { return page_; }
 
  protected:

@@ -17,6 +17,7 @@
 #include "exercise/exercise_steps.h"
 #include "exercise_checks.h"
 #include "harness.h"
+#include "pdf_text.h"
 #include "print/print_scale.h"
 #include "print/print_sheet.h"
 #include "screen/composition.h"
@@ -91,35 +92,65 @@ TEST(PrintSheet, CountersOnlyOnTheDoneScreen) {
   EXPECT_TRUE(HasDarkPixelNear(done.lastPage, 2520, 700, 120));
 }
 
-TEST(PrintSheet, AFailingPrinterIsReportedAndNothingElseChanges) {
-  ProgramHarness h;
-  TForm1& f = h.Start();
-  h.printerFails = true;
-  const TAppMode before = f.s.AppMode;
-  PrintSheet(f);
-  ASSERT_EQ(h.dialogs.messages.size(), 1u);
-  EXPECT_EQ(h.dialogs.messages[0].kind, MsgKind::Warning);
-  EXPECT_EQ(h.dialogs.messages[0].text,
-            QString::fromUtf8("Das Blatt konnte nicht gedruckt werden.\r\r"
-                              "Ist ein Drucker eingerichtet?"));
-  EXPECT_EQ(f.s.AppMode, before);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+const char* const kNoPrinterQuestion =
+    "Es ist kein Drucker eingerichtet.\r\r"
+    "Soll das Blatt stattdessen als PDF-Datei gespeichert werden?";
+
+// A job that begins but cannot be handed over to the printer.
+class FailingAtTheEnd : public PagePicturePrinter {
+ public:
+  FailingAtTheEnd() : PagePicturePrinter(800, 1000) {}
+  bool EndDoc() override {
+    PagePicturePrinter::EndDoc();
+    return false;
+  }
+};
+
+TEST(PrintSheet, NoPrinterOffersAPdfAndAFailedJobIsReported) {
+  struct Case {
+    const char* what;
+    bool noPrinter;
+    MsgKind kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no printer: the PDF offered, declined", true, MsgKind::Confirmation, kNoPrinterQuestion},
+      {"a job that fails at its end", false, MsgKind::Warning,
+       "Das Blatt konnte nicht gedruckt werden.\r\rIst ein Drucker eingerichtet?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramHarness h;
+    TForm1& f = h.Start();
+    h.printerFails = c.noPrinter;
+    if (!c.noPrinter) f.makePrinter = [] { return std::make_unique<FailingAtTheEnd>(); };
+    h.dialogs.answers.push_back(MsgButton::No);
+    const TAppMode before = f.s.AppMode;
+    PrintSheet(f);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].kind, c.kind);
+    EXPECT_EQ(h.dialogs.messages[0].text, QString::fromUtf8(c.text));
+    EXPECT_TRUE(h.dialogs.fileDialogsShown.empty());
+    EXPECT_EQ(f.s.AppMode, before);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
 }
 
 TEST(PrintSheet, WithoutAPrintSystemTheSystemPrinterFailsAtOnce) {
   // No print server answers here: the printer object still calls itself valid, but the job
-  // cannot begin, and that is reported as every other failure of the printer.
+  // cannot begin: there is no printer, and a PDF is offered instead.
   const QByteArray server = qgetenv("CUPS_SERVER");
   qputenv("CUPS_SERVER", QByteArray("/nonexistent/zimbalu-cups.sock"));
   ProgramHarness h;
   TForm1& f = h.Start();
   f.makePrinter = [] { return std::make_unique<SystemPrinter>(); };
+  h.dialogs.answers.push_back(MsgButton::No);
   QElapsedTimer clock;
   clock.start();
   PrintSheet(f);
   EXPECT_LT(clock.elapsed(), 5000);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
-  EXPECT_EQ(h.dialogs.messages[0].kind, MsgKind::Warning);
+  EXPECT_EQ(h.dialogs.messages[0].text, QString::fromUtf8(kNoPrinterQuestion));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(f.s.AppMode, msStart);
   if (server.isEmpty())
@@ -309,29 +340,6 @@ TEST(PrintSheet, ASheetWiderThanTheScreenIsScaledToFitItsPage) {
 // -------------------------------------------------------------------------------------------
 // The texts, read back from a PDF that Qt writes at a printer's resolution
 
-// A job on an A4 PDF file at 1200 dpi, which keeps the text as text.
-class PdfFilePrinter : public Printer {
- public:
-  explicit PdfFilePrinter(const QString& path) : writer_(path) {
-    writer_.setResolution(1200);
-    writer_.setPageSize(QPageSize(QPageSize::A4));
-  }
-
- protected:
-  QPaintDevice* Device() override { return &writer_; }
-
- private:
-  QPdfWriter writer_;
-};
-
-// The text of a PDF, laid out in lines as on the page.
-QString PdfText(const QString& path) {
-  QProcess tool;
-  tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
-  return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
 TEST(PrintSheet, TheTitleNameAndCountersReadAsTheProgramWritesThem) {
   for (const TAppMode mode : {msDone, msPainting}) {
     SCOPED_TRACE(int(mode));
@@ -339,7 +347,7 @@ TEST(PrintSheet, TheTitleNameAndCountersReadAsTheProgramWritesThem) {
     TForm1& f = h.Start();
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
-    f.makePrinter = [pdf] { return std::make_unique<PdfFilePrinter>(pdf); };
+    f.makePrinter = [pdf] { return std::make_unique<PdfPrinter>(pdf); };
     f.s.Pattern = CornerPattern(11, 11, ekCopy);
     f.s.PatternName = QStringLiteral("Segelboot.msp");
     f.s.AppMode = mode;
@@ -350,7 +358,8 @@ TEST(PrintSheet, TheTitleNameAndCountersReadAsTheProgramWritesThem) {
     EXPECT_TRUE(h.dialogs.messages.empty());
     const QString text = PdfText(pdf);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing from " << pdf.toStdString();
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // German whatever the system's language, as "15.12.2026".
+    const QString date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_TRUE(text.contains(QStringLiteral("Malen mit Zimbalu - ") + date)) << text.toStdString();
     const QRegularExpression counters(
         QStringLiteral("Muster: Segelboot\\.msp +Richtige: +67 +Fehler: +2 +Zeit: +105\n"));

@@ -1,0 +1,69 @@
+#include "print/print_job.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include "form/main_form.h"
+#include "platform/printer.h"
+#include "print/sheet.h"
+
+namespace {
+
+const char* const kNoPrinter =
+    "Es ist kein Drucker eingerichtet.\r\r"
+    "Soll das Blatt stattdessen als PDF-Datei gespeichert werden?";
+
+// A job that began but could not be handed over; the program goes on.
+void ReportPrintFailure(TForm1& f) {
+  f.dialogs.Message(MsgKind::Warning,
+                    QString::fromUtf8("Das Blatt konnte nicht gedruckt werden.\r\r"
+                                      "Ist ein Drucker eingerichtet?"),
+                    {MsgButton::Ok});
+}
+
+void ReportPdfFailure(TForm1& f, const QString& path) {
+  f.dialogs.Message(MsgKind::Warning,
+                    QString::fromUtf8("Die PDF-Datei konnte nicht gespeichert werden:\r\r") +
+                        QDir::toNativeSeparators(path),
+                    {MsgButton::Ok});
+}
+
+// Draws the sheet on the job; false when the job could not begin.
+enum class Job { NotBegun, Failed, Done };
+Job Run(Printer& printer, const Sheet& sheet) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!printer.BeginDoc()) {
+    QGuiApplication::restoreOverrideCursor();
+    return Job::NotBegun;
+  }
+  DrawSheet(printer, sheet);
+  const bool ended = printer.EndDoc();
+  QGuiApplication::restoreOverrideCursor();
+  return ended ? Job::Done : Job::Failed;
+}
+
+void OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
+  if (f.dialogs.Message(MsgKind::Confirmation, QString::fromUtf8(kNoPrinter),
+                        {MsgButton::Yes, MsgButton::No}) != MsgButton::Yes)
+    return;
+  FileDialogState dialog;
+  dialog.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
+  dialog.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  dialog.fileName = (name.isEmpty() ? QStringLiteral("Blatt") : name) + QLatin1Char(' ') +
+                    SheetDate() + QStringLiteral(".pdf");
+  dialog.defaultExt = QStringLiteral("pdf");
+  if (!f.dialogs.SaveFile(dialog)) return;
+  PdfPrinter pdf(dialog.fileName);
+  if (Run(pdf, sheet) != Job::Done) ReportPdfFailure(f, dialog.fileName);
+}
+
+}  // namespace
+
+void PrintOrOfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
+  std::unique_ptr<Printer> printer = f.makePrinter();
+  const Job job = printer ? Run(*printer, sheet) : Job::NotBegun;
+  printer.reset();
+  if (job == Job::NotBegun) OfferPdf(f, sheet, name);
+  if (job == Job::Failed) ReportPrintFailure(f);
+}

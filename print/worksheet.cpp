@@ -1,0 +1,58 @@
+#include "print/worksheet.h"
+
+#include <QFileInfo>
+
+#include "core/kinds.h"
+#include "core/solution.h"
+#include "form/main_form.h"
+#include "print/print_job.h"
+#include "print/sheet.h"
+
+namespace {
+
+constexpr int SheetLeft = 130;
+constexpr int TitleTop = 125;
+constexpr int NameTop = 175;
+constexpr int TaskTop = 215;
+constexpr int GridsTop = 265;
+
+// The grid the child paints: as wide and as high as the exercise's, empty but for a continue
+// design's motif, which the exercise gives too.
+SheetGrid ChildsGrid(const AppState& s, int left) {
+  const TGeometry& g = s.Geo;
+  SheetGrid grid{left, g.ColCount, g.RowCount, {}};
+  ClearGrid(grid.cells);
+  const TExerciseKind kind = KindOrCopy(s.Pattern.Kind);
+  if (kind == ekContinue) {
+    grid.columns = ContinueWidth(static_cast<std::uint8_t>(g.ColCount));
+    PrefillPaintGrid(s.Pattern, grid.columns, grid.rows, grid.cells);
+  } else if (kind == ekTiltRight || kind == ekTiltLeft) {
+    std::swap(grid.columns, grid.rows);
+  }
+  return grid;
+}
+
+}  // namespace
+
+void PrintWorksheet(TForm1& f) {
+  const AppState& s = f.s;
+  const TGeometry& g = s.Geo;
+  const TExerciseKind kind = KindOrCopy(s.Pattern.Kind);
+  const int X2 = SheetLeft + g.ColCount * g.CellW + 60;
+  Sheet sheet;
+  sheet.screenWidth = g.W;
+  sheet.cellW = g.CellW;
+  sheet.cellH = g.CellH;
+  sheet.gridsTop = GridsTop;
+  sheet.texts = {{SheetLeft, TitleTop, SheetTitle(), SheetLeft},
+                 {X2, TitleTop, QStringLiteral("Name: ____________________"), X2},
+                 {SheetLeft, TaskTop,
+                  QString::fromUtf8(TextsOf(kind).hint) + QStringLiteral(": ") +
+                      QString::fromUtf8(TextsOf(kind).worksheetTask),
+                  SheetLeft}};
+  if (!s.PatternName.isEmpty())
+    sheet.texts.push_back(
+        {SheetLeft, NameTop, QStringLiteral("Muster: ") + s.PatternName, SheetLeft});
+  sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells}, ChildsGrid(s, X2)};
+  PrintOrOfferPdf(f, sheet, QFileInfo(s.PatternName).completeBaseName());
+}
