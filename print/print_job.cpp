@@ -43,13 +43,19 @@ Job Run(Printer& printer, const Sheet& sheet) {
   return ended ? Job::Done : Job::Failed;
 }
 
+// The user's documents folder; the home folder where there is none.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
   if (f.dialogs.Message(MsgKind::Confirmation, QString::fromUtf8(kNoPrinter),
                         {MsgButton::Yes, MsgButton::No}) != MsgButton::Yes)
     return;
   FileDialogState dialog;
   dialog.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
-  dialog.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  dialog.initialDir = DocumentsFolder();
   dialog.fileName = (name.isEmpty() ? QStringLiteral("Blatt") : name) + QLatin1Char(' ') +
                     SheetDate() + QStringLiteral(".pdf");
   dialog.defaultExt = QStringLiteral("pdf");

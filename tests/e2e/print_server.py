@@ -71,6 +71,7 @@ class PrintServer:
         conf = os.path.join(paths["conf"], "cupsd.conf")
         with open(conf, "w") as f:
             f.write(f"""Listen {self.socket}
+PreserveJobFiles Yes
 Browsing No
 WebInterface No
 LogLevel info
@@ -181,6 +182,12 @@ Log {self.log}
         raise PrintServerError(f"no printed PDF within {timeout} s (queue: "
                                f"{self._run('lpstat', '-o', check=False).stdout.strip()!r})\n"
                                + self.logs())
+
+    def documents_sent(self):
+        """The documents as the program sent them, before the printer's filters, oldest first: the
+        printed PDF is drawn again from PostScript and keeps its text only as shapes."""
+        found = glob.glob(os.path.join(self.folder, "spool", "d*"))
+        return sorted(found, key=os.path.getmtime)
 
     def jobs_done(self):
         """Lines of the finished jobs, as lpstat lists them."""

@@ -75,8 +75,12 @@ class Sheet:
     """The two printed grids: where their cells' centres lie, and the scale they show."""
 
     def __init__(self, page, columns, rows):
+        """`columns`: of both grids, or a pair, the left grid's and the right grid's."""
         self.page = page
-        lines = grid_lines(page)
+        columns = columns if isinstance(columns, tuple) else (columns, columns)
+        # A cell line crosses both grids; a line of its own (the name line's underscores) is
+        # not one.
+        lines = [line for line in grid_lines(page) if len(line[2]) >= 2]
         if len(lines) != rows + 1:
             raise Failure(f"{len(lines)} horizontal cell lines printed, not {rows + 1}")
         grids = lines[0][2]
@@ -93,11 +97,11 @@ class Sheet:
         self.row_centres = centres(row_lines)
         y = self.row_centres[0]
         self.column_centres = []
-        for left, right in grids:
+        for (left, right), count in zip(grids, columns):
             crossings = runs([dark(page.pixel(x, y)) for x in range(left, right + 1)])
-            if len(crossings) != columns + 1:
+            if len(crossings) != count + 1:
                 raise Failure(f"{len(crossings)} vertical cell lines in the grid from x {left} "
-                              f"at y {y}, not {columns + 1}")
+                              f"at y {y}, not {count + 1}")
             self.column_centres.append([left + x for x in centres(crossings)])
 
     def cell_problems(self, grid, colours, name):

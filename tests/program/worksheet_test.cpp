@@ -2,9 +2,9 @@
 // what to do, a line for the child's name), text never smaller than 10 points, and a PDF where
 // there is no printer.
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -171,6 +171,10 @@ TEST(PrintSheet, WithoutAPrinterTheSheetIsSavedAsAPdfInTheDocumentsFolder) {
   h.printerFails = true;
   QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("Haus.pdf"));
+  // A home with a documents folder, and one without: the dialog starts in the home then.
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.path().toUtf8());
+  QDir(folder.path()).mkdir(QStringLiteral("Documents"));
   h.dialogs.answers.push_back(MsgButton::Yes);
   h.dialogs.saveAnswers.push_back(pdf);
   PrintSheet(f);
@@ -178,7 +182,7 @@ TEST(PrintSheet, WithoutAPrinterTheSheetIsSavedAsAPdfInTheDocumentsFolder) {
   EXPECT_EQ(h.dialogs.messages[0].kind, MsgKind::Confirmation);
   ASSERT_EQ(h.dialogs.fileDialogsShown.size(), 1u);
   const FileDialogState& shown = h.dialogs.fileDialogsShown[0];
-  EXPECT_EQ(shown.initialDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  EXPECT_EQ(shown.initialDir, folder.filePath(QStringLiteral("Documents")));
   EXPECT_EQ(shown.fileName, QStringLiteral("Haus ") + Today() + QStringLiteral(".pdf"));
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Malen mit Zimbalu - ") + Today()))
@@ -187,9 +191,13 @@ TEST(PrintSheet, WithoutAPrinterTheSheetIsSavedAsAPdfInTheDocumentsFolder) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
   // A file that cannot be written is reported, naming it.
+  QDir(folder.path()).rmdir(QStringLiteral("Documents"));
   h.dialogs.answers.push_back(MsgButton::Yes);
   h.dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("fehlt/Haus.pdf")));
   PrintSheet(f);
+  qputenv("HOME", home);
+  ASSERT_EQ(h.dialogs.fileDialogsShown.size(), 2u);
+  EXPECT_EQ(h.dialogs.fileDialogsShown[1].initialDir, folder.path());
   ASSERT_EQ(h.dialogs.messages.size(), 3u);
   EXPECT_EQ(h.dialogs.messages[2].kind, MsgKind::Warning);
   EXPECT_TRUE(h.dialogs.messages[2].text.contains(QStringLiteral("fehlt")));
