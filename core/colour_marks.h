@@ -31,8 +31,10 @@ double RelativeLuminance(TColor colour);
 // Black or white, whichever has the higher WCAG contrast ratio against the colour.
 TColor MarkInkFor(TColor colour);
 
-// A mark's letters fill this share of the cell's height; at least 40 % keeps them legible on the
-// smallest cells, and the rest keeps them clear of the cell's lines.
-constexpr double MarkHeightShare = 0.6;
-// and at most this share of its width (a two-letter mark is wider than high).
+// A mark's letters fill this share of the cell's height: as large as the smallest cells (16
+// pixels on an 800 x 600 screen) allow with the letters still clear of the cell's lines, and
+// well above the 40 % below which a child can hardly read them.
+constexpr double MarkHeightShare = 0.7;
+// A mark's letters fill at most this share of the cell's width (a two-letter mark is wider than
+// high).
 constexpr double MarkWidthShare = 0.8;

@@ -9,6 +9,7 @@
 
 #include "form/main_form.h"
 #include "print/print_scale.h"
+#include "screen/colour_mark.h"
 
 namespace {
 
@@ -89,14 +90,16 @@ void PrintSheet(TForm1& f) {
 
   // The screen's one-pixel cell lines, as wide on paper as the rest of the sheet is scaled.
   printer->SetPenWidth(at(1));
+  const TColourMarks marks = ShownColourMarks(s);
   for (int r = 0; r < g.RowCount; ++r)
     for (int c = 0; c < g.ColCount; ++c) {
       const int top = at(GridsTop + r * g.CellH);
       const int height = at(GridsTop + (r + 1) * g.CellH) - top;
       const auto cell = [&](int gridLeft, TColor colour) {
         const int left = at(gridLeft + c * g.CellW);
-        printer->Rectangle(left, top, at(gridLeft + (c + 1) * g.CellW) - left, height,
-                           PrintedColor(colour));
+        const int width = at(gridLeft + (c + 1) * g.CellW) - left;
+        printer->Rectangle(left, top, width, height, PrintedColor(colour));
+        DrawColourMark(*printer, QRectF(left, top, width, height), colour, marks);
       };
       cell(SheetLeft, s.Pattern.Cells[CellIndex(c, r)]);
       cell(X2, s.PaintGrid[CellIndex(c, r)]);
