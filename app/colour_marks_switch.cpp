@@ -30,6 +30,16 @@ bool TemplateShown(const TForm1& f) {
   }
 }
 
+// The paint colour's box stands on the painting screen; the kind step draws it into the buffer
+// with the solution, and the window shows it from the first kind chosen on, when the whole
+// buffer is copied.
+bool PaintColorBoxShown(TForm1& f) {
+  if (f.s.AppMode == msPainting) return true;
+  if (f.s.AppMode != msChooseKind) return false;
+  const QRect box = PaintColorSwatchRect(f);
+  return f.Form.Window().Image().copy(box) == f.ScreenBuffer.Image().copy(box);
+}
+
 // The painting grid as it stands: while the solution is shown the grid shows the solution and
 // PaintGrid keeps the child's painting.
 void RedrawPaintGridAsShown(TForm1& f) {
@@ -55,8 +65,8 @@ void ToggleColourMarks(TForm1& f) {
   const Pen pen = c.pen;
   const Brush brush = c.brush;
   // Only what carries marks is drawn again and copied to the window: elsewhere the buffer may
-  // hold what the window does not show (the kind step's paint colour box under its picture).
-  if (s.AppMode == msPainting) FillPaintColorSwatch(f, true);
+  // hold what the window does not show.
+  if (PaintColorBoxShown(f)) FillPaintColorSwatch(f, true);
   if (TemplateShown(f)) {
     DrawTemplateCells(c, s);
     f.CopyToWindow(QRect(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH));

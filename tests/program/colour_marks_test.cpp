@@ -334,8 +334,20 @@ TEST(ColourMarks, F2SwitchesTheMarksOnEveryScreenAndChangesNothingElse) {
   check("chooser's preview, the list with the focus", true, &f.FileListBox1.Widget());
   h.Click(f.sh_EFertig);
   check("kind step", true);
+  h.Click(f.KindFrame(ekMirror));
+  check("kind step, a kind chosen", true);
+  // Once a kind is chosen the window shows the paint colour's box; it carries the mark too.
+  const QRect box = PaintColorSwatchRect(f);
+  const QImage plainBox = WindowPart(h, box);
+  PressF2(h);
+  EXPECT_NE(WindowPart(h, box), plainBox);
+  PressF2(h);
   h.Click(f.sh_EFertig);
   check("painting", true);
+  const QImage plainPaintingBox = WindowPart(h, PaintColorSwatchRect(f));
+  PressF2(h);
+  EXPECT_NE(WindowPart(h, PaintColorSwatchRect(f)), plainPaintingBox) << "the painting screen's";
+  PressF2(h);
   h.ClickTemplateCell(1, 0);
   h.ClickPaintCell(1, 0);
   h.Click(f.sh_help);
