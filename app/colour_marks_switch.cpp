@@ -30,9 +30,9 @@ bool TemplateShown(const TForm1& f) {
   }
 }
 
-// The paint colour's box stands on the painting screen; the kind step draws it into the buffer
-// with the solution, and the window shows it from the first kind chosen on, when the whole
-// buffer is copied.
+// Whether the window shows the paint colour's box: the painting screen does; the kind step draws
+// it into the buffer with the solution, and the window shows it once the whole buffer is copied
+// (a kind chosen, a repaint).
 bool PaintColorBoxShown(TForm1& f) {
   if (f.s.AppMode == msPainting) return true;
   if (f.s.AppMode != msChooseKind) return false;
@@ -65,8 +65,10 @@ void ToggleColourMarks(TForm1& f) {
   const Pen pen = c.pen;
   const Brush brush = c.brush;
   // Only what carries marks is drawn again and copied to the window: elsewhere the buffer may
-  // hold what the window does not show.
-  if (PaintColorBoxShown(f)) FillPaintColorSwatch(f, true);
+  // hold what the window does not show. The kind step's box is drawn anew in the buffer even
+  // where the window does not show it yet: the next copy of the whole buffer brings it.
+  if (s.AppMode == msPainting || s.AppMode == msChooseKind)
+    FillPaintColorSwatch(f, PaintColorBoxShown(f));
   if (TemplateShown(f)) {
     DrawTemplateCells(c, s);
     f.CopyToWindow(QRect(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH));
