@@ -31,6 +31,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   FormEnvironment env;
+  // "--zeichen" starts with every colour's mark shown; other arguments are ignored.
+  env.colourMarks = QCoreApplication::arguments().contains(QStringLiteral("--zeichen"));
   env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   StartPreparation preparation(env.programFolder + QStringLiteral("Bilder/"));
   env.takePictures = [&preparation] { return preparation.TakePictures(); };

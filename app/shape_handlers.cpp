@@ -1,5 +1,6 @@
 #include "app/shape_handlers.h"
 
+#include "app/colour_marks_switch.h"
 #include "app/main_buttons.h"
 #include "core/palette.h"
 #include "designer/blank_template.h"
@@ -178,6 +179,10 @@ void FileListBox1DblClick(TForm1& f) {
 }
 
 bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers) {
+  if (key == Qt::Key_F2) {
+    ToggleColourMarks(f);
+    return true;
+  }
   // Escape is the "Abbruch" button where one is shown, and nothing elsewhere: a child who leans
   // on the keyboard must not end anything.
   if (key == Qt::Key_Escape) {

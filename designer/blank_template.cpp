@@ -1,6 +1,7 @@
 #include "designer/blank_template.h"
 
 #include "core/screen_layout.h"
+#include "designer/paint_box.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "screen/composition.h"
@@ -38,4 +39,6 @@ void ResizeDesign(TForm1& f, int position) {
   // grows again.
   if (f.s.AppMode == msDesign) DrawPatternTemplate(f);
   f.CopyToWindow(QRect(0, 0, g.W / 2, g.H - 140));
+  // Colours left outside the smaller grid, or back inside a larger one, change the marks.
+  if (f.s.ColourMarks) ShowPaintBoxMarks(f);
 }

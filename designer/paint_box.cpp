@@ -2,6 +2,7 @@
 
 #include "core/palette.h"
 #include "form/main_form.h"
+#include "screen/colour_mark.h"
 #include "screen/icons.h"
 
 namespace {
@@ -23,22 +24,44 @@ QRect CurrentColorBoxRect(const TForm1& f) {
   return QRect(Middle(g) - 65, Bottom(g) + 15, 39, 39);
 }
 
+namespace {
+
+// The 36 swatches, each with the mark of its colour where the design uses that colour.
+void DrawSwatches(Canvas& c, const AppState& s) {
+  const TGeometry& g = s.Geo;
+  c.brush.style = BrushStyle::Solid;
+  c.pen.style = PenStyle::Clear;
+  const TPalette palette = PaletteColors();
+  const TColourMarks marks = ShownColourMarks(s);
+  for (int i = 0; i < SwatchRows; ++i)
+    for (int k = 0; k < SwatchColumns; ++k) {
+      const TColor colour = palette[static_cast<std::size_t>(1 + SwatchColumns * i + k)];
+      c.brush.color = colour;
+      const int x = g.PaintBoxLeft + SwatchSize * k, y = g.PaintBoxTop + SwatchSize * i;
+      c.Rectangle(x, y, x + SwatchSize + 1, y + SwatchSize + 1);
+      DrawColourMark(c, QRectF(x, y, SwatchSize, SwatchSize), colour, marks);
+    }
+}
+
+// The current colour's box, with the colour's mark.
+void DrawCurrentColor(TForm1& f) {
+  Canvas& c = f.ScreenBuffer;
+  c.brush.style = BrushStyle::Solid;
+  c.brush.color = f.s.PaintColor;
+  c.FillRect(CurrentColorBoxRect(f));
+  DrawColourMark(c, CurrentColorBoxRect(f), f.s.PaintColor, ShownColourMarks(f.s));
+}
+
+}  // namespace
+
 void DrawPaintBox(TForm1& f) {
   if (f.s.AppMode == msDesignRepeat) return;
   const TGeometry& g = f.s.Geo;
   Canvas& c = f.ScreenBuffer;
-  c.brush.style = BrushStyle::Solid;
-  c.pen.style = PenStyle::Clear;
-  const TPalette palette = PaletteColors();
-  for (int i = 0; i < SwatchRows; ++i)
-    for (int k = 0; k < SwatchColumns; ++k) {
-      c.brush.color = palette[static_cast<std::size_t>(1 + SwatchColumns * i + k)];
-      const int x = g.PaintBoxLeft + SwatchSize * k, y = g.PaintBoxTop + SwatchSize * i;
-      c.Rectangle(x, y, x + SwatchSize + 1, y + SwatchSize + 1);
-    }
+  DrawSwatches(c, f.s);
   const int M = Middle(g), B = Bottom(g);
-  c.brush.color = f.s.PaintColor;
-  c.FillRect(CurrentColorBoxRect(f));
+  DrawCurrentColor(f);
+  c.pen.style = PenStyle::Clear;
   c.brush.color = EmptyColor;
   c.Rectangle(M - 15, B + 15, M + 25, B + 55);
 
@@ -65,10 +88,16 @@ void PlacePaintBox(TForm1& f) {
 }
 
 void ShowCurrentColor(TForm1& f) {
-  Canvas& c = f.ScreenBuffer;
-  c.brush.style = BrushStyle::Solid;
-  c.brush.color = f.s.PaintColor;
-  c.FillRect(CurrentColorBoxRect(f));
+  DrawCurrentColor(f);
+  f.CopyToWindow(CurrentColorBoxRect(f));
+}
+
+void ShowPaintBoxMarks(TForm1& f) {
+  if (f.s.AppMode != msDesign) return;
+  const TGeometry& g = f.s.Geo;
+  DrawSwatches(f.ScreenBuffer, f.s);
+  DrawCurrentColor(f);
+  f.CopyToWindow(QRect(g.PaintBoxLeft, g.PaintBoxTop, g.PaintBoxWidth, g.PaintBoxHeight));
   f.CopyToWindow(CurrentColorBoxRect(f));
 }
 

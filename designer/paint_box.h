@@ -13,6 +13,9 @@ void PlacePaintBox(TForm1& f);
 // Fills the current-colour box with PaintColor, in the ScreenBuffer and on the window.
 void ShowCurrentColor(TForm1& f);
 QRect CurrentColorBoxRect(const TForm1& f);
+// Draws the swatches and the current colour's box again with the design's marks as they are
+// now, into the ScreenBuffer and onto the window; only while drawing a design.
+void ShowPaintBoxMarks(TForm1& f);
 
 // The paint box's four choices. Each but the pipette disarms the pipette: a colour chosen is the
 // colour to draw with.

@@ -3,6 +3,8 @@
 #include "core/drag_path.h"
 #include "designer/paint_box.h"
 #include "form/main_form.h"
+#include "screen/colour_mark.h"
+#include "screen/screens.h"
 
 namespace {
 
@@ -11,17 +13,31 @@ bool InsideTemplate(const TForm1& f, int X, int Y) {
   return X > 0 && Y >= 0 && X < f.sh_Vorlage.Width() && Y < f.sh_Vorlage.Height();
 }
 
-// Paints one cell: only its own rectangle is drawn and copied to the window.
+// Paints one cell: only its own rectangle is drawn and copied to the window. With marks shown,
+// a cell that brings a new colour into the design or takes the last cell of one away changes
+// the marks of others: then the whole template and the paint box are drawn again.
 void FillDesignCell(TForm1& f, int c, int r) {
   AppState& s = f.s;
   const TGeometry& g = s.Geo;
+  const TColourMarks marksBefore = ShownColourMarks(s);
+  s.Pattern.Cells[CellIndex(c, r)] = s.PaintColor;
+  const TColourMarks marks = ShownColourMarks(s);
   Canvas& buffer = f.ScreenBuffer;
+  if (marks != marksBefore) {
+    // The next cell is drawn with the pen this one found, as without marks.
+    const Pen pen = buffer.pen;
+    DrawTemplateCells(buffer, s);
+    f.CopyToWindow(QRect(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH));
+    ShowPaintBoxMarks(f);
+    buffer.pen = pen;
+    return;
+  }
   buffer.brush.style = BrushStyle::Solid;
   buffer.brush.color = s.PaintColor;
   const int x = g.TemplateLeft + c * g.CellW, y = g.GridTop + r * g.CellH;
   buffer.Rectangle(x, y, x + g.CellW, y + g.CellH);
+  DrawColourMark(buffer, QRectF(x, y, g.CellW, g.CellH), s.PaintColor, marks);
   f.CopyToWindow(QRect(x, y, g.CellW, g.CellH));
-  s.Pattern.Cells[CellIndex(c, r)] = s.PaintColor;
 }
 
 }  // namespace

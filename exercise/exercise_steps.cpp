@@ -2,6 +2,7 @@
 
 #include "core/solution.h"
 #include "form/main_form.h"
+#include "screen/colour_mark.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
 
@@ -58,5 +59,6 @@ void FillPaintColorSwatch(TForm1& f, bool toWindow) {
   c.brush.color = f.s.PaintColor;
   const QRect swatch = PaintColorSwatchRect(f);
   c.FillRect(swatch);
+  DrawColourMark(c, swatch, f.s.PaintColor, ShownColourMarks(f.s));
   if (toWindow) f.CopyToWindow(swatch);
 }

@@ -6,6 +6,7 @@
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "form/sound.h"
+#include "screen/colour_mark.h"
 #include "screen/composition.h"
 #include "screen/counters.h"
 #include "screen/screens.h"
@@ -95,6 +96,7 @@ void PaintCell(TForm1& f, int c, int r) {
     buffer.brush.color = s.PaintColor;
     const QRect cellRect(g.PaintLeft + c * g.CellW, g.PaintTop + r * g.CellH, g.CellW, g.CellH);
     buffer.FillRect(cellRect);
+    DrawColourMark(buffer, cellRect, s.PaintColor, ShownColourMarks(s));
     f.CopyToWindow(cellRect);
     ++s.RightCount;
     DrawRightCount(f.ScreenBuffer, f.s);

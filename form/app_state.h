@@ -41,6 +41,9 @@ struct AppState {
   bool SolutionShown = false;
   bool ErrorShown = false;
   bool SoundOn = true;
+  // Every coloured cell, box and swatch carries its colour's mark as well (TColourMarks), for a
+  // child who cannot tell some colours apart. Lasts one run; nothing stores it.
+  bool ColourMarks = false;
   bool PipetteArmed = false;
   QString InstructionText;
 

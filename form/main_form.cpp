@@ -19,6 +19,7 @@ TForm1::TForm1(const FormEnvironment& env)
   s.UserDataFolder = env.userDataFolder;
   s.Geo.W = env.screenWidth;
   s.Geo.H = env.screenHeight;
+  s.ColourMarks = env.colourMarks;
   for (int k = 1; k <= 6; ++k) {
     sh_aa[static_cast<std::size_t>(k)] =
         std::make_unique<Shape>(QStringLiteral("sh_aa%1").arg(k), k);

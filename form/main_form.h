@@ -46,6 +46,7 @@ struct FormEnvironment {
   std::function<void()> quit;  // asks the message loop to end
   // The pictures, read beforehand; empty: the form reads them from the pictures folder.
   std::function<PictureSet()> takePictures;
+  bool colourMarks = false;  // start with the colours' marks shown
 };
 
 class TForm1 {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/surface_image.h"
+#include "platform/text_in_box.h"
 
 namespace {
 
@@ -147,6 +148,11 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   p.setFont(f);
   p.setPen(Qt::black);
   p.drawText(QPoint(x, y + fm.ascent()), text);
+}
+
+void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
+  QPainter p(&image_);
+  PaintTextInBox(p, box, text, ink);
 }
 
 int Canvas::TextWidth(const QString& text) const {

@@ -9,6 +9,7 @@
 // - a text's top-left corner is the point given; font sizes are points at 96 dpi.
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include "core/color.h"
@@ -66,6 +67,8 @@ class Canvas {
   // with the brush colour first, with a clear brush the background shows through.
   void TextOut(int x, int y, const QString& text);
   int TextWidth(const QString& text) const;
+  // Writes the text's letters to fill the box, centred, in one ink (PaintTextInBox).
+  void TextInBox(const QRectF& box, const QString& text, TColor ink);
   int TextHeight(const QString& text) const;
   // The text, shortened at its end with an ellipsis where it would be wider than width.
   QString ElidedText(const QString& text, int width) const;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/text_in_box.h"
 
 Printer::~Printer() = default;
 
@@ -54,6 +55,10 @@ void Printer::SetPenWidth(int pixels) {
 void Printer::TextOut(int x, int y, const QString& text) {
   if (!painter_) return;
   painter_->drawText(QPoint(x, y + painter_->fontMetrics().ascent()), text);
+}
+
+void Printer::TextInBox(const QRectF& box, const QString& text, TColor ink) {
+  if (painter_) PaintTextInBox(*painter_, box, text, ink);
 }
 
 void Printer::Rectangle(int x, int y, int width, int height, TColor fill) {

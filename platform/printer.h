@@ -2,6 +2,7 @@
 // A print job on a page canvas. The program's printer is the system's default printer; tests
 // print on a page picture of known width.
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -27,6 +28,8 @@ class Printer {
   void SetFontPixelSize(int pixels);
   int TextWidth(const QString& text) const;
   void TextOut(int x, int y, const QString& text);
+  // Writes the text's letters to fill the box, centred, in one ink (PaintTextInBox).
+  void TextInBox(const QRectF& box, const QString& text, TColor ink);
   // The outline of the rectangles that follow: solid black, this many printer pixels wide.
   void SetPenWidth(int pixels);
   // A rectangle filled with the colour and outlined with the pen, centred on its border.

@@ -5,6 +5,7 @@
 #include "form/main_form.h"
 #include "print/print_job.h"
 #include "print/sheet.h"
+#include "screen/colour_mark.h"
 
 namespace {
 
@@ -38,5 +39,6 @@ void PrintSheet(TForm1& f) {
   }
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells},
                  {X2, g.ColCount, g.RowCount, s.PaintGrid}};
+  sheet.marks = ShownColourMarks(s);
   PrintOrOfferPdf(f, sheet, QFileInfo(s.PatternName).completeBaseName());
 }

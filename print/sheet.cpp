@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "print/print_scale.h"
+#include "screen/colour_mark.h"
 
 namespace {
 
@@ -105,7 +106,10 @@ void DrawSheet(Printer& printer, const Sheet& sheet) {
     for (int r = 0; r < g.rows; ++r)
       for (int c = 0; c < g.columns; ++c) {
         const int left = page.At(g.left + c * sheet.cellW);
-        printer.Rectangle(left, rowTop(r), page.At(g.left + (c + 1) * sheet.cellW) - left,
-                          rowTop(r + 1) - rowTop(r), PrintedColor(g.cells[CellIndex(c, r)]));
+        const QRect cell(left, rowTop(r), page.At(g.left + (c + 1) * sheet.cellW) - left,
+                         rowTop(r + 1) - rowTop(r));
+        const TColor colour = g.cells[CellIndex(c, r)];
+        printer.Rectangle(cell.x(), cell.y(), cell.width(), cell.height(), PrintedColor(colour));
+        DrawColourMark(printer, QRectF(cell), colour, sheet.marks);
       }
 }

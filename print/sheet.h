@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/colour_marks.h"
 #include "core/grid.h"
 
 class Printer;
@@ -32,6 +33,7 @@ struct Sheet {
   int gridsTop = 0;  // below every text
   std::vector<SheetText> texts;
   std::vector<SheetGrid> grids;
+  TColourMarks marks;  // drawn in the cells of their colours; none while marks are off
 };
 
 // The sheet's text size: 14 points measured as on the screen (19 pixels), scaled with the rest.

@@ -7,6 +7,7 @@
 #include "form/main_form.h"
 #include "print/print_job.h"
 #include "print/sheet.h"
+#include "screen/colour_mark.h"
 
 namespace {
 
@@ -54,5 +55,6 @@ void PrintWorksheet(TForm1& f) {
     sheet.texts.push_back(
         {SheetLeft, NameTop, QStringLiteral("Muster: ") + s.PatternName, SheetLeft});
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells}, ChildsGrid(s, X2)};
+  sheet.marks = ShownColourMarks(s);
   PrintOrOfferPdf(f, sheet, QFileInfo(s.PatternName).completeBaseName());
 }

@@ -1,6 +1,7 @@
 #include "screen/composition.h"
 
 #include "form/main_form.h"
+#include "screen/colour_mark.h"
 #include "screen/counters.h"
 
 void ShowStatus(TForm1& f, const QString& text) {
@@ -65,12 +66,15 @@ void DrawPaintGrid(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
   c.pen = GridPen();
   c.brush.style = BrushStyle::Solid;
+  const TColourMarks marks = ShownColourMarks(s);
   for (int r = 0; r < WorkingRows(g.RowCount); ++r) {
     for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
-      c.brush.color = s.PaintGrid[CellIndex(col, r)];
+      const TColor colour = s.PaintGrid[CellIndex(col, r)];
+      c.brush.color = colour;
       const int x = g.PaintLeft + col * g.CellW;
       const int y = g.PaintTop + r * g.CellH;
       c.Rectangle(x, y, x + g.CellW, y + g.CellH);
+      DrawColourMark(c, QRectF(x, y, g.CellW, g.CellH), colour, marks);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "form/main_form.h"
 #include "platform/wait.h"
 #include "screen/button_rows.h"
+#include "screen/colour_mark.h"
 #include "screen/composition.h"
 #include "screen/counters.h"
 #include "screen/icons.h"
@@ -88,6 +89,8 @@ void ComposePainting(TForm1& f) {
   c.brush.color = f.s.PaintColor;
   c.brush.style = BrushStyle::Solid;
   c.Rectangle(g.RightCountLeft - 120, g.CounterTop - 10, g.RightCountLeft - 80, g.CounterTop + 30);
+  DrawColourMark(c, QRectF(g.RightCountLeft - 120, g.CounterTop - 10, 40, 40), f.s.PaintColor,
+                 ShownColourMarks(f.s));
   WriteTextRight(f, g.RightCountLeft - 130, g.CounterTop, QStringLiteral("Malfarbe"));
   DrawCurrentKindIcon(f);
   if (const KindTexts* texts = CurrentKindTexts(f))
@@ -296,13 +299,21 @@ void DrawPatternTemplate(TForm1& f) {
   const bool templateInsidePaintGrid =
       f.s.ExerciseKind == ekContinue && f.s.AppMode != msChoose && f.s.AppMode != msDesign;
   if (templateInsidePaintGrid) return;
+  DrawTemplateCells(c, f.s);
+}
+
+void DrawTemplateCells(Canvas& c, const AppState& s) {
+  const TGeometry& g = s.Geo;
   c.brush.style = BrushStyle::Solid;
   c.pen = GridPen();
+  const TColourMarks marks = ShownColourMarks(s);
   for (int r = 0; r < WorkingRows(g.RowCount); ++r)
     for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
-      c.brush.color = f.s.Pattern.Cells[CellIndex(col, r)];
+      const TColor colour = s.Pattern.Cells[CellIndex(col, r)];
+      c.brush.color = colour;
       const int x = g.TemplateLeft + col * g.CellW, y = g.GridTop + r * g.CellH;
       c.Rectangle(x, y, x + g.CellW, y + g.CellH);
+      DrawColourMark(c, QRectF(x, y, g.CellW, g.CellH), colour, marks);
     }
 }
 

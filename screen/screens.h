@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 
 class TForm1;
+struct AppState;
 
 // The line of the start screen that names the program's makers.
 extern const char* const AuthorCredit;
@@ -33,7 +34,10 @@ void PlacePaintArea(TForm1& f);
 // The frame and the empty painting grid at the laid-out places.
 void DrawPaintFrame(Canvas& c, const TGeometry& g);
 
+// The name line and the template's cells.
 void DrawPatternTemplate(TForm1& f);
+// The template's cells alone, with their marks, into the canvas.
+void DrawTemplateCells(Canvas& c, const AppState& s);
 // The strip above the template that holds the name line, across the left half of the screen.
 QRect NameLineRect(const TGeometry& g);
 // The band above the name line: in the designer it holds the heading where the column has no

@@ -84,6 +84,7 @@ TForm1& ProgramHarness::Start() {
       return !folder.startsWith(program) && IsWritableFolder(folder);
     };
   }
+  env.colourMarks = options_.colourMarks;
   env.screenWidth = options_.width;
   env.screenHeight = options_.height;
   env.dialogs = &dialogs;

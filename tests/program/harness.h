@@ -26,6 +26,8 @@ struct HarnessOptions {
   // The folders are made read-only and the program is told it may not write there, which
   // holds even for root, whom the file system lets write anywhere.
   bool programFolderWritable = true;
+  // true: started with the colours' marks shown, as with "--zeichen".
+  bool colourMarks = false;
 };
 
 class ProgramHarness {

@@ -3,12 +3,15 @@
 // before and after a change that must not change the picture are compared file by file
 // (scripts/compare_screens.sh).
 //
-//     screen_tour OUT_FOLDER
+//     screen_tour [--zeichen] OUT_FOLDER
+//
+// With --zeichen the same tour is taken with the colours' marks shown from the start.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/solution.h"
 #include "harness.h"
@@ -62,12 +65,13 @@ void PaintAll(ProgramHarness& h, const TPatternRecord& p) {
     }
 }
 
-void TakeTour(int width, int height, const QString& out) {
+void TakeTour(int width, int height, const QString& out, bool colourMarks) {
   const QString folder = out + QStringLiteral("/%1x%2").arg(width).arg(height);
   QDir().mkpath(folder);
   HarnessOptions options;
   options.width = width;
   options.height = height;
+  options.colourMarks = colourMarks;
   ProgramHarness h(options);
   const QString starters = QStringLiteral(ZIMBALU_BUILD_DIR "/Reihen/");
   for (const char* name : {"Haus.mcp", "Segelboot.msp", "Wellen.mwt", "Fahne.m09"}) {
@@ -159,12 +163,13 @@ void TakeTour(int width, int height, const QString& out) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: screen_tour OUT_FOLDER\n");
+  const bool colourMarks = argc == 3 && std::strcmp(argv[1], "--zeichen") == 0;
+  if (argc != 2 && !colourMarks) {
+    std::fprintf(stderr, "usage: screen_tour [--zeichen] OUT_FOLDER\n");
     return 2;
   }
-  const QString out = QString::fromLocal8Bit(argv[1]);
+  const QString out = QString::fromLocal8Bit(argv[argc - 1]);
   for (const auto& [w, h] : {std::pair{800, 600}, {1024, 768}, {1366, 768}, {1920, 1080}})
-    TakeTour(w, h, out);
+    TakeTour(w, h, out, colourMarks);
   return 0;
 }
