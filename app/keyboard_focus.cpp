@@ -49,6 +49,38 @@ bool InOrder(const std::vector<FocusPlace>& order, FocusPlace place) {
   return std::find(order.begin(), order.end(), place) != order.end();
 }
 
+// The rectangles the frame goes around for the focus as it stands (none while it is hidden):
+// the place, and in a grid or the paint box the cell or swatch the cursor stands on.
+std::vector<QRect> FocusFrameRects(TForm1& f) {
+  const AppState& s = f.s;
+  if (!s.FocusShown) return {};
+  if (Shape* button = FocusButton(f, s.Focus)) return {button->Rect()};
+  switch (s.Focus) {
+    case FocusPlace::Template:
+      return {f.sh_Vorlage.Rect(), CellRect(f, f.sh_Vorlage, s.TemplateCursor)};
+    case FocusPlace::PaintGrid:
+      return {f.sh_SGemalt.Rect(), CellRect(f, f.sh_SGemalt, s.PaintCursor)};
+    case FocusPlace::KindPictures:
+      return {f.KindFrame(std::clamp(s.KindCursor, 1, 6)).Rect()};
+    case FocusPlace::Swatches: {
+      const int i = std::clamp(s.SwatchCursor, 1, SwatchRows * SwatchColumns) - 1;
+      const QRect box = f.sh_malkasten.Rect();
+      return {box, QRect(box.left() + i % SwatchColumns * SwatchSize,
+                         box.top() + i / SwatchColumns * SwatchSize, SwatchSize, SwatchSize)};
+    }
+    case FocusPlace::EmptyColour:
+      return {f.sh_LFarbe.Rect()};
+    case FocusPlace::ColourDialog:
+      return {f.sh_wFarben.Rect()};
+    case FocusPlace::Pipette:
+      return {f.sh_pipette.Rect()};
+    default:
+      break;
+  }
+  if (QWidget* control = FocusControl(f, s.Focus)) return {control->geometry()};
+  return {};
+}
+
 }  // namespace
 
 Shape* FocusButton(TForm1& f, FocusPlace place) {
@@ -119,34 +151,4 @@ void ShowFocus(TForm1& f) {
 void HideFocusFrame(TForm1& f) {
   f.s.FocusShown = false;
   f.Form.SetFocusRings({});
-}
-
-std::vector<QRect> FocusFrameRects(TForm1& f) {
-  const AppState& s = f.s;
-  if (!s.FocusShown) return {};
-  if (Shape* button = FocusButton(f, s.Focus)) return {button->Rect()};
-  switch (s.Focus) {
-    case FocusPlace::Template:
-      return {f.sh_Vorlage.Rect(), CellRect(f, f.sh_Vorlage, s.TemplateCursor)};
-    case FocusPlace::PaintGrid:
-      return {f.sh_SGemalt.Rect(), CellRect(f, f.sh_SGemalt, s.PaintCursor)};
-    case FocusPlace::KindPictures:
-      return {f.KindFrame(std::clamp(s.KindCursor, 1, 6)).Rect()};
-    case FocusPlace::Swatches: {
-      const int i = std::clamp(s.SwatchCursor, 1, SwatchRows * SwatchColumns) - 1;
-      const QRect box = f.sh_malkasten.Rect();
-      return {box, QRect(box.left() + i % SwatchColumns * SwatchSize,
-                         box.top() + i / SwatchColumns * SwatchSize, SwatchSize, SwatchSize)};
-    }
-    case FocusPlace::EmptyColour:
-      return {f.sh_LFarbe.Rect()};
-    case FocusPlace::ColourDialog:
-      return {f.sh_wFarben.Rect()};
-    case FocusPlace::Pipette:
-      return {f.sh_pipette.Rect()};
-    default:
-      break;
-  }
-  if (QWidget* control = FocusControl(f, s.Focus)) return {control->geometry()};
-  return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The keyboard's focus on the screen shown: the places Tab visits, the frame around the one
 // that has the focus and the cursor inside it, and the real control that then takes the keys.
-#include <QRect>
 #include <vector>
 
 #include "core/focus_order.h"
@@ -26,9 +25,6 @@ void ShowFocus(TForm1& f);
 // A mouse press: the frame goes, the focus stays where it was for the next Tab.
 void HideFocusFrame(TForm1& f);
 
-// The rectangles the frame goes around for the focus as it stands (none while it is hidden):
-// the place, and in a grid or the paint box the cell or swatch the cursor stands on.
-std::vector<QRect> FocusFrameRects(TForm1& f);
 // The grids' counts that the cell cursors are kept inside.
 int CursorColumns(const TForm1& f);
 int CursorRows(const TForm1& f);
