@@ -243,6 +243,7 @@ bool KeyOnFocus(TForm1& f, int key) {
   const bool press = IsPressKey(key);
   if (Shape* button = FocusButton(f, s.Focus)) {
     if (!press) return false;
+    // The eight main buttons come first among the focus places, the designer's after them.
     if (s.Focus <= FocusPlace::Help)
       sh_EndeMouseUp(f, *button);
     else
