@@ -53,6 +53,7 @@ void WireEvents(TForm1& f) {
   f.Form.onKey = [&f](int key, Qt::KeyboardModifiers modifiers) {
     return FormKeyDown(f, key, modifiers);
   };
+  f.Form.onPointerPress = [&f] { FormPointerPress(f); };
   f.Form.onFormPaint = [&f] { FormPaint(f); };
   f.Form.onCloseRequest = [&f] { return FormCloseQuery(f); };
 }

@@ -1,6 +1,9 @@
 #include "app/shape_handlers.h"
 
+#include <optional>
+
 #include "app/colour_marks_switch.h"
+#include "app/keyboard_focus.h"
 #include "app/main_buttons.h"
 #include "core/palette.h"
 #include "designer/blank_template.h"
@@ -178,7 +181,137 @@ void FileListBox1DblClick(TForm1& f) {
   if (f.s.AppMode == msChoose) ChooserDone(f);
 }
 
-bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers) {
+namespace {
+
+std::optional<CursorMove> CursorMoveOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return CursorMove::Left;
+    case Qt::Key_Right:
+      return CursorMove::Right;
+    case Qt::Key_Up:
+      return CursorMove::Up;
+    case Qt::Key_Down:
+      return CursorMove::Down;
+    case Qt::Key_Home:
+      return CursorMove::RowStart;
+    case Qt::Key_End:
+      return CursorMove::RowEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsPressKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// Enter or Space on a cell of the painting grid: a left press on it and the release.
+void PressPaintCell(TForm1& f, TCellCursor at) {
+  if (f.s.AppMode == msStart && IsPatternEmpty(f)) {
+    OpenChooser(f);
+    return;
+  }
+  PaintCell(f, at.c, at.r);
+  EndPaintStroke(f);
+}
+
+// Enter or Space on a cell of the template: a left press on it and the release.
+void PressTemplateCell(TForm1& f, TCellCursor at) {
+  if (f.s.AppMode >= msDesign) {
+    if (f.s.PipetteArmed)
+      TakeDesignColour(f, at.c, at.r);
+    else
+      DrawDesignCell(f, at.c, at.r);
+    f.s.DragPainting = false;
+    f.s.LastDragPoint.reset();
+    return;
+  }
+  TakeColourFromTemplate(f, at.c, at.r);
+  if (f.s.AppMode == msChoose) ChooserDone(f);
+}
+
+void ChooseKind(TForm1& f, int kind) {
+  f.s.KindCursor = kind;
+  if (f.s.AppMode == msChooseKind) ChooseKindForExercise(f, static_cast<TExerciseKind>(kind));
+  if (f.s.AppMode == msDesign) ChooseDesignKind(f, static_cast<TExerciseKind>(kind));
+}
+
+// A key on the place that has the focus, as a click or a press there does; true when used.
+bool KeyOnFocus(TForm1& f, int key) {
+  AppState& s = f.s;
+  const std::optional<CursorMove> move = CursorMoveOf(key);
+  const bool press = IsPressKey(key);
+  if (Shape* button = FocusButton(f, s.Focus)) {
+    if (!press) return false;
+    // The eight main buttons come first among the focus places, the designer's after them.
+    if (s.Focus <= FocusPlace::Help)
+      sh_EndeMouseUp(f, *button);
+    else
+      sh_EFertigMouseUp(f, *button);
+    return true;
+  }
+  switch (s.Focus) {
+    case FocusPlace::Template:
+    case FocusPlace::PaintGrid: {
+      TCellCursor& cursor = s.Focus == FocusPlace::Template ? s.TemplateCursor : s.PaintCursor;
+      if (move) cursor = MoveCellCursor(cursor, *move, CursorColumns(f), CursorRows(f));
+      if (press && s.Focus == FocusPlace::Template) PressTemplateCell(f, cursor);
+      if (press && s.Focus == FocusPlace::PaintGrid) PressPaintCell(f, cursor);
+      return move || press;
+    }
+    case FocusPlace::FileList:
+      // Enter on the list is a double click on the entry selected; its other keys are its own.
+      if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+      if (f.FileListBox1.ItemIndex() >= 0) FileListBox1DblClick(f);
+      return true;
+    case FocusPlace::KindPictures: {
+      // The kind step shows the six in a row, the designer's panel in two rows of three.
+      const int columns = s.AppMode == msChooseKind ? 6 : 3;
+      if (move) ChooseKind(f, 1 + MoveInBlock(s.KindCursor - 1, *move, columns, 6));
+      if (press) ChooseKind(f, s.KindCursor);
+      return move || press;
+    }
+    case FocusPlace::Swatches:
+      if (move)
+        s.SwatchCursor =
+            1 + MoveInBlock(s.SwatchCursor - 1, *move, SwatchColumns, SwatchColumns * SwatchRows);
+      if (press) TakePaletteColour(f, s.SwatchCursor);
+      return move || press;
+    case FocusPlace::EmptyColour:
+      if (press) TakeEmptyColour(f);
+      return press;
+    case FocusPlace::ColourDialog:
+      if (press) ChooseColourInDialog(f);
+      return press;
+    case FocusPlace::Pipette:
+      if (press) ArmPipette(f);
+      return press;
+    case FocusPlace::SizeBar:
+    case FocusPlace::RepeatBar: {
+      // Left lowers, Right raises, as the bar's arrows at its ends do (the bar's own keys go
+      // the other way round); the bar's change is the operation a drag of it calls.
+      ScrollBar& bar = s.Focus == FocusPlace::SizeBar ? f.sb_Cols : f.sb_wdh;
+      if (key == Qt::Key_Left || key == Qt::Key_Right)
+        bar.SetPosition(bar.Position() + (key == Qt::Key_Right ? 1 : -1));
+      else if (key == Qt::Key_Home || key == Qt::Key_End)
+        bar.SetPosition(key == Qt::Key_End ? bar.Max() : bar.Min());
+      else
+        return false;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void FormPointerPress(TForm1& f) {
+  HideFocusFrame(f);
+}
+
+bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers modifiers) {
   if (key == Qt::Key_F2) {
     ToggleColourMarks(f);
     return true;
@@ -187,7 +320,18 @@ bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers) {
   // on the keyboard must not end anything.
   if (key == Qt::Key_Escape) {
     if (f.sh_EEsc.Visible()) sh_EFertigMouseUp(f, f.sh_EEsc);
+    ShowFocus(f);
     return true;
   }
-  return false;
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    MoveFocus(f, key == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier));
+    return true;
+  }
+  // The other keys act on the place that has the focus, and only while its frame shows which:
+  // a key pressed by chance does nothing.
+  if (!f.s.FocusShown) return false;
+  if (!FocusOnScreen(f)) return false;
+  const bool used = KeyOnFocus(f, key);
+  ShowFocus(f);
+  return used;
 }

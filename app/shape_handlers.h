@@ -31,8 +31,11 @@ void sh_LFarbeMouseUp(TForm1& f);
 void sh_wFarbenMouseUp(TForm1& f);
 void sh_pipetteMouseUp(TForm1& f);
 
-// A key on the screen shown: true when it was used.
+// A key on the screen shown: true when it was used. Tab and Shift+Tab move the keyboard's
+// focus; the other keys act on the place that has it, as the mouse does there.
 bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers modifiers);
+// A mouse button went down on the form or a control over it: the focus frame goes.
+void FormPointerPress(TForm1& f);
 
 // The clock's tick, the size and repeat bars, the chooser's list.
 void Timer1Timer(TForm1& f);

@@ -7,6 +7,7 @@
 
 #include "core/app_mode.h"
 #include "core/exercise_kind.h"
+#include "core/focus_order.h"
 #include "core/geometry.h"
 #include "core/grid.h"
 #include "core/pattern_record.h"
@@ -51,6 +52,17 @@ struct AppState {
   std::optional<std::pair<int, int>> LastDragPoint;
 
   TGeometry Geo;
+
+  // The keyboard's focus: the place Tab reached, and whether its frame is shown (from a Tab until
+  // the next mouse press). Each grid keeps the cell its cursor stands on while the focus is
+  // elsewhere; the kind cursor holds the kind picture (1 to 6), the swatch cursor the palette
+  // entry (1 to 36) the arrows reached.
+  FocusPlace Focus = FocusPlace::None;
+  bool FocusShown = false;
+  TCellCursor TemplateCursor;
+  TCellCursor PaintCursor;
+  int KindCursor = 1;
+  int SwatchCursor = 1;
 
   QString ProgramFolder;   // each ends with a separator
   QString UserDataFolder;  // this user's own data folder of the program

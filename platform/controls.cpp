@@ -15,6 +15,8 @@ FileList::FileList(FormWidget& form) : list_(new QListWidget(&form)) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
   list_->installEventFilter(&form);
+  // A press on an entry lands on the list's viewport: the form hears of it too.
+  list_->viewport()->installEventFilter(&form);
   QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
     if (onChange) onChange();
   });
@@ -36,6 +38,12 @@ QListWidget& FileList::Widget() {
   }
   if (!filled_) Fill();
   return *list_;
+}
+
+void FileList::TakeKeyboardFocus() {
+  Widget().setFocus(Qt::TabFocusReason);
+  // The list makes its first entry current when it gets the focus without one.
+  if (ItemIndex() < 0) list_->selectionModel()->clearCurrentIndex();
 }
 
 void FileList::SetFolder(const QString& folder) {

@@ -31,6 +31,9 @@ class FileList {
   void Hide();
   bool Visible() const;
   QListWidget& Widget();
+  // Gives the list the keyboard focus. With nothing selected no entry is current either, so
+  // the first Down selects the first entry.
+  void TakeKeyboardFocus();
 
   std::function<void()> onChange;       // the selection changed
   std::function<void()> onDoubleClick;  // an entry was double-clicked

@@ -120,6 +120,19 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     const qreal half = pen.width / 2.0;
     p.drawRect(QRectF(s->Rect()).adjusted(half, half, -half, -half));
   }
+  // The focus rings: black, yellow, black, from the rectangle's edge outwards, so that one of
+  // the colours stands out on the background and on every cell colour.
+  for (const QRect& around : rings_) {
+    p.setBrush(Qt::NoBrush);
+    const QColor colours[] = {Qt::black, Qt::yellow, Qt::yellow, Qt::yellow, Qt::black};
+    for (int i = 0; i < kRingWidth; ++i) {
+      QPen pen(colours[i], 1);
+      pen.setJoinStyle(Qt::MiterJoin);
+      p.setPen(pen);
+      const int d = i + 1;
+      p.drawRect(around.adjusted(-d, -d, d - 1, d - 1));
+    }
+  }
   if (handlerPainted_ && !firstPictureTold_) {
     firstPictureTold_ = true;
     // Told once the window system has the picture (a round trip to it): work begun earlier
@@ -132,7 +145,16 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   }
 }
 
+void FormWidget::SetFocusRings(const std::vector<QRect>& around) {
+  if (around == rings_) return;
+  const int d = kRingWidth;
+  for (const QRect& r : rings_) update(r.adjusted(-d, -d, d, d));
+  rings_ = around;
+  for (const QRect& r : rings_) update(r.adjusted(-d, -d, d, d));
+}
+
 void FormWidget::mousePressEvent(QMouseEvent* event) {
+  if (onPointerPress) onPointerPress();
   const QPoint pos = event->position().toPoint();
   if (!captured_) captured_ = ShapeAt(pos);
   if (captured_ && captured_->onMouseDown)
@@ -200,6 +222,7 @@ bool FormWidget::event(QEvent* event) {
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched->parent() == this && TellKey(event)) return true;
+  if (event->type() == QEvent::MouseButtonPress && onPointerPress) onPointerPress();
   // A control over the form that is hidden uncovers the form, which the window system
   // then asks the program to repaint; and it gives the keyboard focus back to the form (a hidden
   // list would otherwise go on taking the arrow keys and letters).

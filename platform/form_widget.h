@@ -52,6 +52,18 @@ class FormWidget : public QWidget {
   // Shift+Tab included: true when the program used it, and then no control sees it.
   std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKey;
 
+  // Told when a mouse button goes down on the form or on a control over it, before anything
+  // else hears of the press.
+  std::function<void()> onPointerPress;
+
+  // Rings drawn over the window just outside each rectangle: the keyboard's focus frame and
+  // cell cursor. They are no part of the window surface, so they leave nothing behind when they
+  // go, and nothing that draws on the surface wipes them out.
+  void SetFocusRings(const std::vector<QRect>& around);
+  const std::vector<QRect>& FocusRings() const { return rings_; }
+  // How far a ring reaches outside its rectangle.
+  static constexpr int kRingWidth = 5;
+
   // Asked when the window system wants to close the window (Alt+F4, the window manager's close):
   // true lets it close. Not asked when the desktop session ends, which must not be held up.
   std::function<bool()> onCloseRequest;
@@ -74,6 +86,7 @@ class FormWidget : public QWidget {
   Canvas window_;  // no pixels of its own until something is put on it
   QSize surfaceSize_;
   std::vector<Shape*> shapes_;
+  std::vector<QRect> rings_;
   Shape* captured_ = nullptr;
   QRegion invalid_;
   QRegion painting_;  // the area the paint handler is painting now

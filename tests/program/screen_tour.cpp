@@ -4,11 +4,15 @@
 // (scripts/compare_screens.sh).
 //
 //     screen_tour [--zeichen] OUT_FOLDER
+//     screen_tour --focus OUT_FOLDER
 //
-// With --zeichen the same tour is taken with the colours' marks shown from the start.
+// With --zeichen the same tour is taken with the colours' marks shown from the start. With
+// --focus it walks the road by keyboard instead and writes what a person sees, the focus frame
+// and the cell cursor over the window and its controls, at two screen sizes.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,17 +162,95 @@ void TakeTour(int width, int height, const QString& out, bool colourMarks) {
   t.Shoot("sound-off");
 }
 
+// A key pressed on the window, as a person presses it.
+void Key(ProgramHarness& h, Qt::Key key, int times = 1) {
+  for (int i = 0; i < times; ++i)
+    QTest::keyClick(h.Form().Form.windowHandle(), key,
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  h.ProcessEvents();
+}
+
+void TabTo(ProgramHarness& h, FocusPlace place) {
+  for (int i = 0; i < 30 && h.State().Focus != place; ++i) Key(h, Qt::Key_Tab);
+  if (h.State().Focus != place) {
+    std::fprintf(stderr, "screen_tour: focus place %d not reached\n", static_cast<int>(place));
+    std::exit(1);
+  }
+}
+
+void ShootSeen(ProgramHarness& h, const QString& folder, const char* name) {
+  h.ProcessEvents();
+  const QString file = folder + QStringLiteral("/%1.png").arg(QString::fromUtf8(name));
+  if (!h.Form().Form.grab().save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+}
+
+void TakeFocusTour(int width, int height, const QString& out) {
+  const QString folder = out + QStringLiteral("/%1x%2").arg(width).arg(height);
+  QDir().mkpath(folder);
+  HarnessOptions options;
+  options.width = width;
+  options.height = height;
+  ProgramHarness h(options);
+  const QString starters = QStringLiteral(ZIMBALU_BUILD_DIR "/Reihen/");
+  for (const char* name : {"Haus.mcp", "Segelboot.msp", "Wellen.mwt", "Fahne.m09"}) {
+    QFile file(starters + QString::fromUtf8(name));
+    if (file.open(QIODevice::ReadOnly)) h.AddFile(QString::fromUtf8(name), file.readAll());
+  }
+  TForm1& f = h.Start();
+  f.Form.activateWindow();
+  if (!QTest::qWaitForWindowActive(&f.Form)) std::fprintf(stderr, "window not active\n");
+  TabTo(h, FocusPlace::Open);
+  ShootSeen(h, folder, "focus-button");
+  Key(h, Qt::Key_Return);
+  TabTo(h, FocusPlace::FileList);
+  Key(h, Qt::Key_Down, 2);
+  ShootSeen(h, folder, "focus-chooser-list");
+  Key(h, Qt::Key_Return);
+  TabTo(h, FocusPlace::KindPictures);
+  Key(h, Qt::Key_Right);
+  ShootSeen(h, folder, "focus-kind-pictures");
+  TabTo(h, FocusPlace::Done);
+  Key(h, Qt::Key_Return);
+  TabTo(h, FocusPlace::Template);
+  Key(h, Qt::Key_Down, 5);
+  Key(h, Qt::Key_Right, 2);
+  ShootSeen(h, folder, "focus-template-cursor");
+  Key(h, Qt::Key_Return);
+  Key(h, Qt::Key_Tab);
+  Key(h, Qt::Key_Right, 3);
+  Key(h, Qt::Key_Down, 4);
+  Key(h, Qt::Key_Space);
+  ShootSeen(h, folder, "focus-painting-cursor");
+  TabTo(h, FocusPlace::Again);
+  Key(h, Qt::Key_Return);
+  TabTo(h, FocusPlace::Design);
+  Key(h, Qt::Key_Return);
+  TabTo(h, FocusPlace::Swatches);
+  Key(h, Qt::Key_Right, 5);
+  Key(h, Qt::Key_Down);
+  ShootSeen(h, folder, "focus-paint-box");
+  TabTo(h, FocusPlace::Pipette);
+  ShootSeen(h, folder, "focus-pipette");
+  TabTo(h, FocusPlace::SizeBar);
+  ShootSeen(h, folder, "focus-size-bar");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const bool colourMarks = argc == 3 && std::strcmp(argv[1], "--zeichen") == 0;
-  if (argc != 2 && !colourMarks) {
-    std::fprintf(stderr, "usage: screen_tour [--zeichen] OUT_FOLDER\n");
+  const bool focus = argc == 3 && std::strcmp(argv[1], "--focus") == 0;
+  if (argc != 2 && !colourMarks && !focus) {
+    std::fprintf(stderr, "usage: screen_tour [--zeichen | --focus] OUT_FOLDER\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[argc - 1]);
+  if (focus) {
+    for (const auto& [w, h] : {std::pair{800, 600}, {1920, 1080}}) TakeFocusTour(w, h, out);
+    return 0;
+  }
   for (const auto& [w, h] : {std::pair{800, 600}, {1024, 768}, {1366, 768}, {1920, 1080}})
     TakeTour(w, h, out, colourMarks);
   return 0;
