@@ -12,6 +12,7 @@
 #include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
+#include "platform/school_settings.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
   // form is given the primary screen's geometry first.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   env.userDataFolder = UserDataFolder();
+  env.classFolder = ConfiguredClassFolder();
   // Our tunes play on the small sound font that the build cuts for them, beside the pictures;
   // the folder is named absolutely, since the program changes its current folder at start.
   // The audio thread starts once the start screen is shown; the start music waits for it.

@@ -15,6 +15,11 @@
 
 constexpr TColor StartPaintColor = MakeColor(255, 0, 64);
 
+// Whose pattern folder the program works in: the user's own (beside the program or in her data
+// folder), the class folder that the school's configuration names, or, when no folder of her own
+// can be made, the starter patterns that came with the program, which no one may change.
+enum class PatternFolderOrigin { Own, Class, Shipped };
+
 struct AppState {
   TAppMode AppMode = msStart;
   TExerciseKind ExerciseKind = ekCopy;
@@ -68,6 +73,8 @@ struct AppState {
   QString UserDataFolder;  // this user's own data folder of the program
   QString PatternFolder;
   QString PicturesFolder;
+  QString ClassFolder;  // as the school's configuration names it; empty: none
+  PatternFolderOrigin PatternFolderFrom = PatternFolderOrigin::Own;
 
   bool EndRequested = false;
 };

@@ -13,10 +13,13 @@ TForm1::TForm1(const FormEnvironment& env)
       audio(*env.audio),
       makePrinter(env.makePrinter),
       writable(env.writable),
+      listFolder(env.listFolder),
+      patience(env.patience),
       takePictures(env.takePictures),
       quit_(env.quit) {
   s.ProgramFolder = env.programFolder;
   s.UserDataFolder = env.userDataFolder;
+  s.ClassFolder = env.classFolder;
   s.Geo.W = env.screenWidth;
   s.Geo.H = env.screenHeight;
   s.ColourMarks = env.colourMarks;

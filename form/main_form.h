@@ -20,6 +20,7 @@
 #include "platform/shape.h"
 #include "platform/tiled_background.h"
 #include "platform/timer.h"
+#include "platform/wait.h"
 
 // The Tags of the main buttons and of the designer's buttons.
 enum class MainButton { Sound = 1, Open, Delete, Printer, Design, End, Kind, Help };
@@ -38,6 +39,10 @@ struct FormEnvironment {
   QString programFolder;   // the folder of the executable, ending with a separator
   QString userDataFolder;  // this user's data folder of the program, ending with a separator
   WritableTest writable = IsWritableFolder;
+  // The class pattern folder that the school's configuration names; empty: none.
+  QString classFolder;
+  FolderListing listFolder = ListOrdinaryFiles;
+  Patience patience;  // how long a slow pattern folder is waited for
   int screenWidth = 0;
   int screenHeight = 0;
   Dialogs* dialogs = nullptr;
@@ -102,6 +107,8 @@ class TForm1 {
   Audio& audio;
   std::function<std::unique_ptr<Printer>()> makePrinter;
   WritableTest writable;
+  FolderListing listFolder;
+  Patience patience;
   std::function<PictureSet()> takePictures;
 
   // Asks the application to end; takes effect when control returns to the message loop.

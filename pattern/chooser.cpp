@@ -5,6 +5,7 @@
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "pattern/pattern_files.h"
+#include "pattern/slow_folder.h"
 #include "screen/button_rows.h"
 #include "screen/composition.h"
 #include "screen/counters.h"
@@ -43,7 +44,8 @@ void OpenChooser(TForm1& f) {
   }
   f.s.AppMode = msChoose;
   ShowChooser(f);
-  f.FileListBox1.SetFolder(f.s.PatternFolder);
+  // A folder that does not answer gives an empty list: Abbruch leads on.
+  f.FileListBox1.SetFolder(f.s.PatternFolder, ListPatternFolder(f).value_or(QStringList()));
   f.FileListBox1.Show();
 }
 

@@ -1,5 +1,6 @@
 #include "pattern/pattern_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -8,11 +9,51 @@
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "pattern/pattern_storage.h"
+#include "pattern/slow_folder.h"
 #include "screen/composition.h"
 #include "screen/screens.h"
 
+namespace {
+
+// Why a pattern cannot be stored in a pattern folder that this user may not write.
+QString WhyNotStored(const AppState& s) {
+  const QString folder = QStringLiteral("\r\r     ") + s.PatternFolder + QStringLiteral("\r\r");
+  const QString notStored = QStringLiteral("Das Muster wurde nicht gespeichert.\r\r");
+  switch (s.PatternFolderFrom) {
+    case PatternFolderOrigin::Class:
+      return notStored + QStringLiteral("In den Klassenordner") + folder +
+             QString::fromUtf8(
+                 "dürfen nur die speichern, die dazu berechtigt sind\r"
+                 "(zum Beispiel die Lehrerinnen und Lehrer).");
+    case PatternFolderOrigin::Shipped:
+      return notStored + QStringLiteral("Der Ordner") + folder +
+             QString::fromUtf8(
+                 "hält die Muster, die mit Zimbalu gekommen sind;\r"
+                 "dort darf niemand speichern. Ein eigener Ordner für deine\r"
+                 "Muster konnte nicht angelegt werden.");
+    case PatternFolderOrigin::Own:
+      break;
+  }
+  return notStored + QStringLiteral("In den Ordner") + folder +
+         QString::fromUtf8("dürfen nur die speichern, die dazu berechtigt sind.");
+}
+
+// A pattern folder that this user may not write (a pupil's in the class folder, the starter
+// patterns where they were installed) is not written to: she is told why, and nothing changes.
+bool RefusedInPatternFolder(TForm1& f, const QString& chosenPath) {
+  const AppState& s = f.s;
+  if (QDir(QFileInfo(chosenPath).absolutePath()) != QDir(s.PatternFolder) ||
+      f.writable(s.PatternFolder))
+    return false;
+  f.dialogs.Message(MsgKind::Warning, WhyNotStored(s), {MsgButton::Ok, MsgButton::Help}, 900);
+  return true;
+}
+
+}  // namespace
+
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite) {
   AppState& s = f.s;
+  if (RefusedInPatternFolder(f, chosenPath)) return;
   TPatternRecord& p = s.Pattern;
   PrepareRecordForWriting(p, s.Geo.ColCount, s.Geo.RowCount);
 
@@ -46,7 +87,8 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
 bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from) {
   AppState& s = f.s;
   TGeometry& g = s.Geo;
-  const std::optional<TPatternRecord> read = ReadPatternFile(path);
+  const std::optional<std::optional<TPatternRecord>> answered = ReadPatternPatiently(f, path);
+  const std::optional<TPatternRecord> read = answered.value_or(std::nullopt);
   if (!read) {
     ClearPattern(s.Pattern);
     // The name line names what is shown: an empty grid is no longer the pattern named before.
@@ -57,9 +99,11 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     }
     DrawPatternTemplate(f);
     f.CopyAllToWindow();
-    f.dialogs.Message(MsgKind::Warning,
-                      QStringLiteral("Fehler beim Lesen der Datei \r\r     ") + shownName,
-                      {MsgButton::Ok, MsgButton::Help}, 900);
+    // A folder that did not answer has been named already.
+    if (answered)
+      f.dialogs.Message(MsgKind::Warning,
+                        QStringLiteral("Fehler beim Lesen der Datei \r\r     ") + shownName,
+                        {MsgButton::Ok, MsgButton::Help}, 900);
     if (from == LoadSource::Chooser) f.FileListBox1.SetItemIndex(-1);
     return false;
   }

@@ -7,7 +7,9 @@ class TForm1;
 
 enum class LoadSource { Chooser, Designer };
 
-// Writes the current pattern under the chosen path, the extension replaced by the kind's.
+// Writes the current pattern under the chosen path, the extension replaced by the kind's. In a
+// pattern folder that this user may not write nothing is written and nothing changes: she is
+// told why.
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite);
 
 // Loads a pattern file into the current pattern and lays the grid out for it; the left half of

@@ -28,3 +28,49 @@ int CopyStarterPatterns(const QString& starterFolder, const QString& patternFold
     }
   return copied;
 }
+
+ClassFolderFault CheckClassFolder(const QString& folder) {
+  const QFileInfo info(folder);
+  if (!info.isAbsolute()) return ClassFolderFault::NotAbsolute;
+  if (!info.exists()) return ClassFolderFault::Missing;
+  if (!info.isDir()) return ClassFolderFault::NotAFolder;
+  // Listing needs the right to read the folder, opening its files the right to pass through it.
+  if (!info.isReadable() || !info.isExecutable()) return ClassFolderFault::Unreadable;
+  return ClassFolderFault::None;
+}
+
+QString ClassFolderFaultMessage(const QString& folder, ClassFolderFault fault,
+                                const QString& usedInstead) {
+  const char* why = "";
+  switch (fault) {
+    case ClassFolderFault::NotAbsolute:
+      why = "ist kein vollständiger Pfad (er muss mit / beginnen).";
+      break;
+    case ClassFolderFault::Missing:
+      why = "gibt es nicht.";
+      break;
+    case ClassFolderFault::NotAFolder:
+      why = "ist kein Ordner.";
+      break;
+    case ClassFolderFault::Unreadable:
+      why = "darf nicht gelesen werden.";
+      break;
+    case ClassFolderFault::None:
+      break;
+  }
+  return QString::fromUtf8("Der Klassenordner für die Muster\r\r     ") + folder +
+         QStringLiteral("\r\r") + QString::fromUtf8(why) +
+         QString::fromUtf8("\r\rZimbalu nimmt stattdessen den Ordner\r\r     ") + usedInstead;
+}
+
+QString AsFolderPath(const QString& folder) {
+  const QString clean = QDir::cleanPath(folder);
+  return clean.endsWith(u'/') ? clean : clean + u'/';
+}
+
+bool FolderCanBeMade(const QString& folder, const WritableTest& writable) {
+  QString existing = QDir::cleanPath(folder);
+  while (!QFileInfo::exists(existing) && existing != QDir::rootPath())
+    existing = QFileInfo(existing).path();
+  return QFileInfo(existing).isDir() && writable(AsFolderPath(existing));
+}

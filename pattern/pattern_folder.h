@@ -3,7 +3,9 @@
 // folder, an unpacked copy) keeps them beside itself in Reihen/. An installed copy lies in a
 // folder that belongs to the system, where a teacher cannot save a pattern; there every user
 // keeps the patterns in a Reihen/ of her own, in the standard data folder, started with the
-// installed starter set.
+// installed starter set. A school may name a class folder for everyone instead, in its
+// configuration; and where a user can have no folder of her own (a locked home), the program
+// shows the starter set where it was installed, which no one may change.
 #include <QString>
 
 #include "platform/folder_access.h"
@@ -21,3 +23,22 @@ QString PatternFolderFor(const QString& programFolder, const QString& userDataFo
 // Copies every file of `starterFolder` into `patternFolder` (both end with a separator); a file
 // that cannot be copied is left out. Returns the number of files copied.
 int CopyStarterPatterns(const QString& starterFolder, const QString& patternFolder);
+
+// What keeps a folder named as the class folder from being used.
+enum class ClassFolderFault { None, NotAbsolute, Missing, NotAFolder, Unreadable };
+
+// Whether `folder` can serve as the pattern folder: an absolute path of a folder whose files this
+// user may list and read.
+ClassFolderFault CheckClassFolder(const QString& folder);
+
+// The message that says why the class folder `folder` is not used, and which folder,
+// `usedInstead`, is.
+QString ClassFolderFaultMessage(const QString& folder, ClassFolderFault fault,
+                                const QString& usedInstead);
+
+// A folder as the program holds it: without "." and "..", ending with a separator.
+QString AsFolderPath(const QString& folder);
+
+// Whether a folder that does not exist yet can be made by this user: the nearest of its parents
+// that exists is a folder she may write.
+bool FolderCanBeMade(const QString& folder, const WritableTest& writable);

@@ -1,8 +1,6 @@
 #include "platform/controls.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -46,14 +44,9 @@ void FileList::TakeKeyboardFocus() {
   if (ItemIndex() < 0) list_->selectionModel()->clearCurrentIndex();
 }
 
-void FileList::SetFolder(const QString& folder) {
+void FileList::SetFolder(const QString& folder, const QStringList& names) {
   folder_ = folder;
-  // Ordinary files only (a link counts by what it leads to): a pipe, socket or device would
-  // make reading it wait for ever or read without end, and a dangling link has nothing to read.
-  names_.clear();
-  for (const QFileInfo& entry : QDir(folder).entryInfoList(
-           QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware))
-    if (entry.isFile()) names_ << entry.fileName();
+  names_ = names;
   filled_ = false;
   if (Visible()) Fill();
 }

@@ -16,9 +16,8 @@ class FileList {
  public:
   explicit FileList(FormWidget& form);
 
-  // Reads the folder afresh: every ordinary file (or link to one), sorted by name, nothing
-  // selected. Folders, pipes, sockets, devices and dangling links are not listed.
-  void SetFolder(const QString& folder);
+  // Shows `names`, the files of `folder` as a listing found them, with nothing selected.
+  void SetFolder(const QString& folder, const QStringList& names);
   const QString& Folder() const { return folder_; }
   QStringList Items() const;
   int ItemIndex() const;  // -1: nothing selected

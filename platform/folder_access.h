@@ -1,6 +1,8 @@
 #pragma once
-// Whether the running user may write into a folder, as a replaceable test.
+// What the program asks of a folder: whether the running user may write into it, and which
+// files it holds; both replaceable, so that tests can answer for the operating system.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Whether this user may create and change files inside a folder.
@@ -8,3 +10,12 @@ using WritableTest = std::function<bool(const QString& folder)>;
 
 // The real test, as the operating system answers it for the running user.
 bool IsWritableFolder(const QString& folder);
+
+// The names of the files of a folder that can be read as files, sorted by name.
+using FolderListing = std::function<QStringList(const QString& folder)>;
+
+// The real listing: every ordinary file (or link to one), sorted by name without regard to case.
+// Folders, pipes, sockets, devices and dangling links are left out: a pipe, socket or device
+// would make reading it wait for ever or read without end, and a dangling link has nothing to
+// read. May take long on a network folder; the program calls it off the window's thread.
+QStringList ListOrdinaryFiles(const QString& folder);

@@ -12,9 +12,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <thread>
+#include <vector>
 
 #include "tests/core/grid_art.h"
 
@@ -252,6 +255,73 @@ TEST(PatternTargetFor, ALongNameKeepsItsFirst200CharactersBeforeTheExtension) {
     const PatternFileTarget target = PatternTargetFor(folder + test.chosen, ekMirror);
     EXPECT_EQ(target.name, test.name);
     EXPECT_EQ(target.path, folder + test.name);
+  }
+}
+
+// Two records that differ from their first byte to their last, so that any mixture of the two,
+// or a file cut short, is neither.
+TPatternRecord OtherPattern() {
+  TPatternRecord pattern = SamplePattern();
+  pattern.Columns = 5;
+  for (TColor& cell : pattern.Cells) cell = ArtColor('h');
+  pattern.Kind = ekMirror;
+  pattern.Reserved3450 = {0x78, 0x9a};
+  return pattern;
+}
+
+// A reader never sees a half-written file: while one writer replaces the file again and again,
+// every read of it, at any moment, gives one whole record of the two written.
+TEST_F(PatternFileTest, ReadersRacingAWriterAlwaysReadOneWholeRecord) {
+  const QString path = PathOf("wechsel.mcp");
+  const TPatternRecord records[] = {SamplePattern(), OtherPattern()};
+  ASSERT_TRUE(SavePatternFile(path, records[0]));
+  constexpr int kWrites = 1500;
+  std::atomic<bool> writing{true};
+  std::atomic<int> failedWrites{0};
+  std::thread writer([&] {
+    for (int i = 1; i <= kWrites; ++i)
+      if (!SavePatternFile(path, records[i % 2])) ++failedWrites;
+    writing = false;
+  });
+  std::atomic<int> reads{0};
+  std::atomic<int> partial{0};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < 3; ++r)
+    readers.emplace_back([&] {
+      // At least a few hundred reads each, however the threads are scheduled.
+      for (int i = 0; writing || i < 300; ++i) {
+        const std::optional<TPatternRecord> read = ReadPatternFile(path);
+        if (!read || (*read != records[0] && *read != records[1])) ++partial;
+        ++reads;
+      }
+    });
+  writer.join();
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(failedWrites, 0);
+  EXPECT_EQ(partial, 0) << "of " << reads << " reads";
+  EXPECT_GE(reads, 900);
+  EXPECT_EQ(ReadPatternFile(path), records[kWrites % 2]);
+  EXPECT_EQ(Entries(), QStringList{"wechsel.mcp"}) << "no temporary file is left behind";
+}
+
+// Two writers of the same name at the same time leave one of their two records, whole, and
+// nothing else.
+TEST_F(PatternFileTest, TwoWritersOfOneNameLeaveOneWholeFile) {
+  const QString path = PathOf("beide.msp");
+  const TPatternRecord records[] = {SamplePattern(), OtherPattern()};
+  for (int round = 0; round < 200; ++round) {
+    std::atomic<int> failedWrites{0};
+    auto write = [&](const TPatternRecord& record) {
+      if (!SavePatternFile(path, record)) ++failedWrites;
+    };
+    std::thread first(write, records[0]);
+    std::thread second(write, records[1]);
+    first.join();
+    second.join();
+    ASSERT_EQ(failedWrites, 0) << "round " << round;
+    const std::optional<TPatternRecord> left = ReadPatternFile(path);
+    ASSERT_TRUE(left == records[0] || left == records[1]) << "round " << round;
+    ASSERT_EQ(Entries(), QStringList{"beide.msp"}) << "round " << round;
   }
 }
 

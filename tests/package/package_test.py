@@ -17,6 +17,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
@@ -65,11 +66,13 @@ def installed(package):
 
 
 class User:
-    """An ordinary user with a home of her own, removed again with it."""
+    """An ordinary user with a home of her own, removed again with it; a member of `groups`
+    besides her own group."""
 
-    def __init__(self):
-        self.name = f"zimbalu-test-{os.getpid()}"[:32]
-        run("useradd", "--create-home", "--user-group", "--shell", "/bin/sh", self.name)
+    def __init__(self, role="test", groups=()):
+        self.name = f"zimbalu-{role}-{os.getpid()}"[:32]
+        extra = ["--groups", ",".join(groups)] if groups else []
+        run("useradd", "--create-home", "--user-group", "--shell", "/bin/sh", *extra, self.name)
         entry = pwd.getpwnam(self.name)
         self.uid, self.gid, self.home = entry.pw_uid, entry.pw_gid, entry.pw_dir
         check(self.uid != 0, "the test user is root")
@@ -93,11 +96,14 @@ class User:
 class InstalledSession(Session):
     """A private Xvfb on which the installed program runs as `user`, from the menu's command."""
 
-    def __init__(self, user, width, height, artifacts, name):
+    def __init__(self, user, width, height, artifacts, name, config_dirs=None):
         super().__init__(COMMAND, INSTALLED, width, height, artifacts, name)
         self.user = user
-        # The pattern folder the program is expected to use: the user's own.
+        # The pattern folder the program is expected to use, as the folder that holds its
+        # Reihen/: the user's own.
         self.folder = os.path.join(user.home, ".local", "share", "zimbalu")
+        # The system's configuration folders ($XDG_CONFIG_DIRS); None: the default.
+        self.config_dirs = config_dirs
 
     def _copy_program(self):
         # Nothing is copied: the program is the installed one. Its folder holds the background
@@ -116,6 +122,8 @@ class InstalledSession(Session):
                if not key.startswith("XDG_") or key == "XDG_RUNTIME_DIR"}
         env.update(HOME=self.user.home, USER=self.user.name, LOGNAME=self.user.name,
                    PATH="/usr/local/bin:/usr/bin:/bin", SHELL="/bin/sh")
+        if self.config_dirs:
+            env["XDG_CONFIG_DIRS"] = self.config_dirs
         return env
 
     def start(self, with_display=True):
@@ -158,6 +166,53 @@ def press_default_button(session, box, what):
     session.click((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
 
 
+def press_ok_of_warning(session, proc, what, keep_as=None):
+    """Waits for a message box with one button, keeps its picture (when a folder for pictures
+    was given) and presses the button, found by its orange frame."""
+    box = driver.wait_for_box(session, proc)
+    _, bx, by, bw, bh = box
+    session.park_pointer()
+
+    def framed(shot):
+        return [] if shot.pixel(bx + bw // 2, by + 4) == BOX_FACE else ["the box is not drawn"]
+    shot = session.expect(what, framed)
+    shot = session.settled_screenshot()
+    if keep_as and SHOTS:
+        os.makedirs(SHOTS, exist_ok=True)
+        shot.crop(bx, by, bw, bh).save_png(os.path.join(SHOTS, keep_as))
+    frame = [(x, y) for y in range(by, by + bh) for x in range(bx, bx + bw)
+             if shot.pixel(x, y) == DEFAULT_FRAME]
+    check(len(frame) > 50, f"{what}: no default button")
+    xs, ys = [p[0] for p in frame], [p[1] for p in frame]
+    session.click((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
+    deadline = time.monotonic() + 30
+    while any(w[0] == box[0] for w in session.windows(proc)):
+        check(time.monotonic() < deadline, f"{what}: the box did not close")
+        time.sleep(0.2)
+
+
+def answer_file_dialog_before_a_box(session, proc, name):
+    """Types a file name into the real file dialog and confirms it with Return, then waits for
+    the dialog's window to go: a message box follows it."""
+    dialog = designer_e2e.dialog_window(session, proc)
+    designer_e2e.xdotool(session, "type", "--delay", "40", name)
+    designer_e2e.xdotool(session, "key", "Return")
+    deadline = time.monotonic() + 30
+    while any(w[0] == dialog[0] for w in session.windows(proc)):
+        check(time.monotonic() < deadline, "the file dialog did not close")
+        time.sleep(0.2)
+
+
+def folder_contents(folder):
+    """Every file of a folder with its bytes."""
+    return {name: open(os.path.join(folder, name), "rb").read()
+            for name in sorted(os.listdir(folder))}
+
+
+# Where the pictures of the school's message boxes are kept; None: nowhere.
+SHOTS = None
+
+
 # ----------------------------------------------------------------------------------------------
 # The steps
 
@@ -171,6 +226,7 @@ def step_package_contents(deb):
     files = run("dpkg-deb", "--contents", deb).stdout
     for path in ("./usr/lib/zimbalu/zimbalu", "./usr/lib/zimbalu/Bilder/back2.bmp",
                  "./usr/lib/zimbalu/Bilder/tunes.sf2", "./usr/share/doc/zimbalu/copyright",
+                 "./usr/share/doc/zimbalu/examples/zimbalu.conf",
                  f"./usr/lib/zimbalu/Reihen/{PATTERN}", "./usr/bin/zimbalu",
                  "./usr/share/applications/", "./usr/share/metainfo/",
                  "./usr/share/icons/hicolor/48x48/apps/", "./usr/share/icons/hicolor/256x256/apps/"):
@@ -314,6 +370,132 @@ def step_end_program(session, proc):
     check(code == 0, f"the program ended with exit code {code}:\n{session.output(proc)}")
 
 
+def write_configuration(folder, class_folder):
+    """A system configuration folder (for $XDG_CONFIG_DIRS) that names the class folder."""
+    os.makedirs(os.path.join(folder, "zimbalu"))
+    with open(os.path.join(folder, "zimbalu", "zimbalu.conf"), "w") as conf:
+        conf.write(f"# Klassenordner\n[Muster]\nOrdner={class_folder}\n")
+    os.chmod(folder, 0o755)
+    os.chmod(os.path.join(folder, "zimbalu"), 0o755)
+
+
+def draw_in_designer(session, from_start):
+    """The design button (on the start or the done screen), one swatch and a diagonal of three
+    cells on the 11 x 11 template. Returns the cells drawn."""
+    session.click(designer_e2e.DESIGN, designer_e2e.BUTTON_Y)
+    session.park_pointer()
+    designer_e2e.design_screen(session)
+    colour = designer_e2e.pick_swatch(session, 1, 9 if from_start else 5)
+    drawn = {(i, i): colour for i in range(3)}
+    for c, r in drawn:
+        session.click(*designer_e2e.template_cell(c, r))
+    session.park_pointer()
+    designer_e2e.template_shows(session, drawn, "the drawing")
+    return drawn
+
+
+def step_teacher_saves_into_the_class_folder(args, teacher, group, classroom, config):
+    """The teacher, a member of the group that may write the class folder, starts the program:
+    no question about a folder of her own; she draws a pattern and saves it through the real
+    save dialog into the class folder."""
+    with InstalledSession(teacher, args.width, args.height, args.artifacts, "teacher",
+                          config) as session:
+        session.folder = os.path.dirname(classroom)  # the chooser shows the class folder
+        proc = driver.start_program(session)
+        drawn = draw_in_designer(session, from_start=True)
+        session.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
+        designer_e2e.answer_file_dialog(session, proc, "klasse")
+        path = os.path.join(classroom, "klasse.mcp")
+        blob = designer_e2e.wait_for_file(path)
+        designer_e2e.compare_bytes(blob, designer_e2e.expected_record(11, 11, 0, 1, drawn),
+                                   "klasse.mcp")
+        check(os.stat(path).st_uid == teacher.uid, "the class pattern is not the teacher's")
+        check(os.stat(path).st_gid == grp.getgrnam(group).gr_gid,
+              "the class pattern does not belong to the teachers' group")
+        check(not os.path.exists(os.path.join(teacher.home, ".local", "share", "zimbalu")),
+              "a pattern folder of the teacher's own was made")
+    return drawn
+
+
+def step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config):
+    """The pupil's chooser lists the teacher's pattern; she paints it to the done screen. In
+    the designer her save into the class folder is refused with a message, she stays with her
+    drawing, and the class folder is unchanged."""
+    with InstalledSession(pupil, args.width, args.height, args.artifacts, "pupil",
+                          config) as session:
+        session.folder = os.path.dirname(classroom)
+        proc = driver.start_program(session)
+        pattern = driver.open_pattern(session, "klasse.mcp")
+        L = session.layout
+        session.click(*L.chooser_done())
+        session.park_pointer()
+        session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
+            session, shot, pattern, pattern.solution(pattern.kind)))
+        session.click(*L.chooser_done())
+        session.park_pointer()
+        session.expect("the painting screen",
+                       lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+        designer_e2e.paint_to_completion(session, pattern)
+
+        before = folder_contents(classroom)
+        drawn = draw_in_designer(session, from_start=False)
+        session.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
+        answer_file_dialog_before_a_box(session, proc, "meins")
+        press_ok_of_warning(session, proc, "the refused save", "box-class-folder-refused.png")
+        designer_e2e.design_screen(session)
+        designer_e2e.template_shows(session, drawn, "the drawing after the refusal")
+        check(folder_contents(classroom) == before, "the class folder changed")
+        check(not os.path.exists(os.path.join(pupil.home, ".local", "share", "zimbalu")),
+              "a pattern folder of the pupil's own was made")
+
+
+def step_missing_class_folder(args, pupil, classroom):
+    """A configuration that names a folder that is not there: the program says so, naming it,
+    and goes on with the pupil's usual folder, which it offers to make as always."""
+    config = tempfile.mkdtemp(prefix="zimbalu-config-")
+    missing = os.path.join(os.path.dirname(classroom), "fehlt")
+    try:
+        write_configuration(config, missing)
+        with InstalledSession(pupil, args.width, args.height, args.artifacts, "missing",
+                              config) as session:
+            proc = session.start()
+            press_ok_of_warning(session, proc, "the missing class folder",
+                                "box-class-folder-missing.png")
+            box = driver.wait_for_box(session, proc)
+            session.park_pointer()
+            press_default_button(session, box, "the pattern folder question")
+            driver.wait_for_window(session, proc)
+            session.park_pointer()
+            session.expect("start screen", driver.start_screen_ready(session), timeout=60)
+            driver.open_pattern(session, PATTERN)
+            check(not os.path.exists(missing), "the missing class folder was made")
+    finally:
+        shutil.rmtree(config, ignore_errors=True)
+
+
+def step_locked_home(args):
+    """A user whose home may not be written (a locked school profile): the program says once
+    that it cannot make her pattern folder and runs with the patterns that came with it."""
+    user = User("locked")
+    try:
+        os.chown(user.home, 0, 0)
+        os.chmod(user.home, 0o555)
+        with InstalledSession(user, args.width, args.height, args.artifacts, "locked") as session:
+            session.folder = INSTALLED  # the starters where they were installed
+            proc = session.start()
+            press_ok_of_warning(session, proc, "the folder that cannot be made",
+                                "box-locked-home.png")
+            driver.wait_for_window(session, proc)
+            session.park_pointer()
+            session.expect("start screen", driver.start_screen_ready(session), timeout=60)
+            check(len(session.windows(proc)) == 1, "a second message box follows")
+            step_paint_one_cell(session)
+            check(not os.path.exists(os.path.join(user.home, ".local")),
+                  "a folder was made in the locked home")
+    finally:
+        user.remove()
+
+
 def step_remove():
     apt_get("remove", "--purge", PACKAGE)
     check(not installed(PACKAGE), "the package is still installed")
@@ -329,12 +511,17 @@ def main():
     parser.add_argument("--deb", required=True)
     parser.add_argument("--size", default="800x600")
     parser.add_argument("--artifacts", default=None)
+    parser.add_argument("--screenshots", default=None,
+                        help="keep pictures of the school's message boxes in this folder")
     args = parser.parse_args()
+    global SHOTS
+    SHOTS = args.screenshots
     if os.geteuid() != 0:
         print("the package test installs a package and creates a user: run it as root",
               file=sys.stderr)
         return 2
     width, height = (int(v) for v in args.size.split("x"))
+    args.width, args.height = width, height
     deb = os.path.abspath(args.deb)
     # An interruption ends the test through its clean-up, like a failure.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -345,6 +532,9 @@ def main():
         return 1
     began = time.monotonic()
     user = None
+    school = []  # the teacher and the pupil, removed at the end
+    group = f"zimbalu-lehrer-{os.getpid()}"[:32]
+    school_root = None
     try:
         step_package_contents(deb)
         step_install(deb)
@@ -354,6 +544,24 @@ def main():
             step_paint_one_cell(session)
             step_design_and_save(session, proc, user)
             step_end_program(session, proc)
+
+        # A class folder named in a system configuration: the teachers' group may write it,
+        # everyone else read it.
+        run("groupadd", group)
+        school_root = tempfile.mkdtemp(prefix="zimbalu-school-")
+        os.chmod(school_root, 0o755)
+        classroom = os.path.join(school_root, "Reihen")
+        run("install", "-d", "-m", "2775", "-g", group, classroom)
+        config = os.path.join(school_root, "xdg")
+        write_configuration(config, classroom)
+        teacher = User("lehrerin", groups=(group,))
+        school.append(teacher)
+        pupil = User("kind")
+        school.append(pupil)
+        step_teacher_saves_into_the_class_folder(args, teacher, group, classroom, config)
+        step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config)
+        step_missing_class_folder(args, pupil, classroom)
+        step_locked_home(args)
         step_remove()
     except Failure as failure:
         print(f"FAILED package test: {failure}", file=sys.stderr)
@@ -365,6 +573,11 @@ def main():
     finally:
         if user:
             user.remove()
+        for member in school:
+            member.remove()
+        subprocess.run(["groupdel", group], capture_output=True)
+        if school_root:
+            shutil.rmtree(school_root, ignore_errors=True)
         if installed(PACKAGE):
             apt_get("remove", "--purge", PACKAGE)
     print(f"passed package test in {time.monotonic() - began:.1f} s")

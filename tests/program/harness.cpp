@@ -27,10 +27,14 @@ class RecordingPrinter : public PagePicturePrinter {
 }  // namespace
 
 ProgramHarness::ProgramHarness(const HarnessOptions& options) : options_(options) {
+  // An installed copy lies apart from the user's home, as under /usr/lib: the home's folders
+  // are then not inside the program's locked one.
+  if (!options_.programFolderWritable && options_.programSubfolder.isEmpty())
+    options_.programSubfolder = QStringLiteral("usr/lib/zimbalu");
   QDir root(dir_.path());
-  if (!options.programSubfolder.isEmpty()) {
-    root.mkpath(options.programSubfolder);
-    root.cd(options.programSubfolder);
+  if (!options_.programSubfolder.isEmpty()) {
+    root.mkpath(options_.programSubfolder);
+    root.cd(options_.programSubfolder);
   }
   // The pictures, music and sound the build made lie beside the program, as in a real copy.
   const QString built = QStringLiteral(ZIMBALU_BUILD_DIR "/Bilder");
@@ -49,6 +53,27 @@ ProgramHarness::~ProgramHarness() {
   form_.reset();
   // The temporary folder can only be removed once its folders may be written again.
   if (!options_.programFolderWritable) SetProgramFolderWritable(true);
+  SetLockedPermissions(false);
+}
+
+QString ProgramHarness::ClassFolder() const {
+  QString folder = options_.classFolder;
+  return folder.replace(QStringLiteral("{tmp}"), dir_.path());
+}
+
+QStringList ProgramHarness::LockedFolders() const {
+  QStringList locked;
+  if (!options_.classFolderWritable) locked << AsFolderPath(ClassFolder());
+  if (!options_.homeWritable) locked << dir_.path() + QStringLiteral("/home/");
+  return locked;
+}
+
+void ProgramHarness::SetLockedPermissions(bool locked) {
+  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  for (const QString& folder : LockedFolders())
+    if (QFileInfo(folder).isDir())
+      QFile::setPermissions(folder, locked ? readOnly : readOnly | QFile::WriteOwner);
 }
 
 void ProgramHarness::SetProgramFolderWritable(bool writable) {
@@ -77,14 +102,30 @@ TForm1& ProgramHarness::Start() {
   FormEnvironment env;
   env.programFolder = ProgramFolder();
   env.userDataFolder = UserDataFolder();
+  // Folders that belong to someone else are made read-only, and the program is told it may not
+  // write there, which holds even for root, whom the file system lets write anywhere.
+  // The program's folder and its Reihen are locked themselves (the user's home lies inside the
+  // temporary folder too); the class folder and a locked home with all they hold.
+  QStringList lockedAlone;
   if (!options_.programFolderWritable) {
     SetProgramFolderWritable(false);
-    const QString program = ProgramFolder();
-    env.writable = [program](const QString& folder) {
-      return !folder.startsWith(program) && IsWritableFolder(folder);
-    };
+    lockedAlone << ProgramFolder() << PatternFolder();
   }
   env.colourMarks = options_.colourMarks;
+  if (!options_.homeWritable) QDir().mkpath(dir_.path() + QStringLiteral("/home"));
+  SetLockedPermissions(true);
+  const QStringList locked = LockedFolders();
+  if (!locked.isEmpty() || !lockedAlone.isEmpty())
+    env.writable = [locked, lockedAlone](const QString& folder) {
+      const QString path = AsFolderPath(folder);
+      if (lockedAlone.contains(path)) return false;
+      for (const QString& lockedFolder : locked)
+        if (path.startsWith(lockedFolder)) return false;
+      return IsWritableFolder(folder);
+    };
+  env.classFolder = ClassFolder();
+  if (options_.listFolder) env.listFolder = options_.listFolder;
+  env.patience = options_.patience;
   env.screenWidth = options_.width;
   env.screenHeight = options_.height;
   env.dialogs = &dialogs;

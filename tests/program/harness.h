@@ -28,6 +28,17 @@ struct HarnessOptions {
   bool programFolderWritable = true;
   // true: started with the colours' marks shown, as with "--zeichen".
   bool colourMarks = false;
+  // The class folder that the school's configuration names, as written there; "{tmp}" stands
+  // for the test's temporary folder. Empty: no configuration.
+  QString classFolder = {};
+  // false: the class folder may be read but not written by this user, as a pupil's account.
+  bool classFolderWritable = true;
+  // false: the user's home (the temporary folder's home/) exists but may not be written, as a
+  // locked school profile.
+  bool homeWritable = true;
+  // The listing of the pattern folder; empty: the real one.
+  FolderListing listFolder = {};
+  Patience patience = {};
 };
 
 class ProgramHarness {
@@ -46,6 +57,10 @@ class ProgramHarness {
   // The user's own data folder of the program, and the pattern folder in it.
   QString UserDataFolder() const;
   QString UserPatternFolder() const;
+  // The test's temporary folder, without a separator at its end.
+  QString TempPath() const { return dir_.path(); }
+  // The class folder as the configuration names it, "{tmp}" replaced.
+  QString ClassFolder() const;
   // Writes a pattern file into the pattern folder.
   void AddPattern(const QString& name, const TPatternRecord& pattern);
   void AddFile(const QString& name, const QByteArray& bytes);
@@ -82,6 +97,9 @@ class ProgramHarness {
   QTemporaryDir dir_;
   std::unique_ptr<TForm1> form_;
   void SetProgramFolderWritable(bool writable);
+  // The folders this user may read but not write, each ending with a separator.
+  QStringList LockedFolders() const;
+  void SetLockedPermissions(bool locked);
 };
 
 // A pattern drawn as string art: one string per row, one letter per cell; '.' is empty, the
