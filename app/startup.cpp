@@ -37,6 +37,7 @@ void FormCreate(TForm1& f) {
   if (!f.EndRequested() && !LoadPictures(f)) f.RequestEnd();
   if (!EnsurePatternFolder(f, s.PatternFolder)) f.RequestEnd();
   // Every composition begins by copying the whole background into it.
+  f.ScreenBuffer.SetRatio(f.Form.PixelRatio());
   f.ScreenBuffer.SetSizeUndrawn(s.Geo.W, s.Geo.H);
 }
 

@@ -1,6 +1,8 @@
 #include "form/pictures.h"
 
 #include "form/main_form.h"
+#include "pictures/background.h"
+#include "pictures/picture_drawings.h"
 #include "platform/bmp_file.h"
 
 PictureSet ReadPictures(const QString& folder) {
@@ -8,6 +10,21 @@ PictureSet ReadPictures(const QString& folder) {
   for (std::size_t i = 0; i < PictureCount; ++i)
     pictures[i] = ReadBmp(folder + QString::fromUtf8(PictureFiles[i]));
   return pictures;
+}
+
+PictureSet DrawPictures(double ratio) {
+  // The build draws the files over the mean colour of the tile at ratio 1; so does this.
+  const QColor backdrop = pictures::MeanColour(pictures::DrawBackgroundTile());
+  PictureSet drawn;
+  for (std::size_t i = 0; i < PictureCount; ++i)
+    drawn[i] = pictures::DrawPicture(static_cast<Picture>(i), backdrop, ratio)
+                   .convertToFormat(QImage::Format_RGB32);
+  return drawn;
+}
+
+QImage BackgroundTileAt(const QImage& read, double ratio) {
+  if (ratio == 1.0 || read.isNull()) return read;
+  return pictures::DrawBackgroundTile(ratio).convertToFormat(QImage::Format_RGB32);
 }
 
 bool LoadPictures(TForm1& f) {
@@ -23,5 +40,9 @@ bool LoadPictures(TForm1& f) {
     }
     f.Pictures[i] = std::move(pictures[i]);
   }
+  // On a scaled screen every picture is drawn anew at the screen's device pixels; the files,
+  // made at ratio 1, were read all the same, so that a missing one is named as on any screen.
+  const double ratio = f.Form.PixelRatio();
+  if (ratio != 1.0) f.Pictures = DrawPictures(ratio);
   return true;
 }
