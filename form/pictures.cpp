@@ -12,13 +12,28 @@ PictureSet ReadPictures(const QString& folder) {
   return pictures;
 }
 
-PictureSet DrawPictures(double ratio) {
-  // The build draws the files over the mean colour of the tile at ratio 1; so does this.
-  const QColor backdrop = pictures::MeanColour(pictures::DrawBackgroundTile());
+namespace {
+
+// The build draws the files over the mean colour of the tile at ratio 1; so does the program.
+QColor Backdrop() {
+  return pictures::MeanColour(pictures::DrawBackgroundTile());
+}
+
+QImage PictureOver(Picture picture, const QColor& backdrop, double ratio) {
+  return pictures::DrawPicture(picture, backdrop, ratio).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+QImage PictureAt(Picture picture, double ratio) {
+  return PictureOver(picture, Backdrop(), ratio);
+}
+
+PictureSet PicturesAt(double ratio) {
+  const QColor backdrop = Backdrop();
   PictureSet drawn;
   for (std::size_t i = 0; i < PictureCount; ++i)
-    drawn[i] = pictures::DrawPicture(static_cast<Picture>(i), backdrop, ratio)
-                   .convertToFormat(QImage::Format_RGB32);
+    drawn[i] = PictureOver(static_cast<Picture>(i), backdrop, ratio);
   return drawn;
 }
 
@@ -43,6 +58,6 @@ bool LoadPictures(TForm1& f) {
   // On a scaled screen every picture is drawn anew at the screen's device pixels; the files,
   // made at ratio 1, were read all the same, so that a missing one is named as on any screen.
   const double ratio = f.Form.PixelRatio();
-  if (ratio != 1.0) f.Pictures = DrawPictures(ratio);
+  if (ratio != 1.0) f.Pictures = PicturesAt(ratio);
   return true;
 }
