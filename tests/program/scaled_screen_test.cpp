@@ -10,6 +10,7 @@
 
 #include "exercise_checks.h"
 #include "harness.h"
+#include "pictures/background.h"
 #include "screen/icons.h"
 
 using namespace exercise_checks;
@@ -159,6 +160,32 @@ TEST_F(ScaledScreen, GridLinesBetweenCellsAreDottedEveryDevicePixel) {
       ++bands;
     }
   EXPECT_GT(bands, g.RowCount) << "too few empty neighbours to check";
+}
+
+// An icon is its picture over the background: on the window every device pixel of the picture
+// shows its own colour where it is not transparent, and the background tile, continued from the
+// rest of the screen without a shift, where it is.
+TEST_F(ScaledScreen, IconsShowTheirPictureOverTheUnshiftedBackground) {
+  const QImage tile = pictures::DrawBackgroundTile(ratio).convertToFormat(QImage::Format_RGB32);
+  for (const Icon icon : {Icon::Copy, Icon::Help, Icon::SmallMascot, Icon::SoundOn}) {
+    const IconPlace place = IconSpec(h.State(), icon);
+    const QImage& picture = h.Form().Pictures[Slot(place.picture)];
+    const QRect device = Window().ToDevice(place.rect);
+    int drawn = 0;
+    int through = 0;
+    for (int y = 0; y < device.height() && y < picture.height(); ++y)
+      for (int x = 0; x < device.width() && x < picture.width(); ++x) {
+        const int wx = device.left() + x;
+        const int wy = device.top() + y;
+        const QRgb own = picture.pixel(x, y) & 0xFFFFFFu;
+        const QRgb want = own != 0 ? own : tile.pixel(wx % tile.width(), wy % tile.height());
+        ASSERT_EQ(Window().Image().pixel(wx, wy) & 0xFFFFFFu, want & 0xFFFFFFu)
+            << "icon " << static_cast<int>(icon) << " at device " << wx << "," << wy;
+        ++(own != 0 ? drawn : through);
+      }
+    EXPECT_GT(drawn, 0) << "icon " << static_cast<int>(icon);
+    EXPECT_GT(through, 0) << "icon " << static_cast<int>(icon);
+  }
 }
 
 // An enlarged logical picture consists of whole 2 × 2 blocks at ratio 2; text, icons and grid
