@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/start_preparation.h"
+#include "form/pictures.h"
 #include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
@@ -71,7 +72,11 @@ int main(int argc, char* argv[]) {
   // Message boxes are centred on the window once the form has made it; questions show the
   // small mascot.
   QtDialogs dialogs;
-  dialogs.SetMascot(ReadBmp(env.programFolder + QStringLiteral("Bilder/zimbalu2.bmp")));
+  // On a scaled screen it is drawn at the screen's pixels, as the form's pictures are.
+  QImage mascot = ReadBmp(env.programFolder + QStringLiteral("Bilder/zimbalu2.bmp"));
+  const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+  if (ratio != 1.0 && !mascot.isNull()) mascot = PictureAt(Picture::SmallMascot, ratio);
+  dialogs.SetMascot(mascot);
   env.dialogs = &dialogs;
 
   const std::unique_ptr<TForm1> made = CreateMainForm(env);

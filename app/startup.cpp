@@ -49,6 +49,7 @@ void FormCreate(TForm1& f) {
   f.SaveDialog1.initialDir = s.PatternFolder;
   f.OpenDialog1.initialDir = s.PatternFolder;
   // Every composition begins by copying the whole background into it.
+  f.ScreenBuffer.SetRatio(f.Form.PixelRatio());
   f.ScreenBuffer.SetSizeUndrawn(s.Geo.W, s.Geo.H);
 }
 

@@ -14,6 +14,16 @@ using PictureSet = std::array<QImage, PictureCount>;
 // null. Needs no window: the program reads them on a second thread while its window is made.
 PictureSet ReadPictures(const QString& folder);
 
+// A picture drawn at the ratio (device pixels to a logical pixel), as the program shows it on a
+// scaled screen: sharp, where the file would be enlarged. RGB32, carrying the ratio.
+QImage PictureAt(Picture picture, double ratio);
+// Every picture so.
+PictureSet PicturesAt(double ratio);
+
+// The background tile for the ratio: the one read at ratio 1, else drawn anew at the ratio (a
+// tile that could not be read stays missing).
+QImage BackgroundTileAt(const QImage& read, double ratio);
+
 // Gives the form its pictures, read from the pictures folder or, where the form was given one,
 // taken from a reading begun before. On the first that is missing it shows a message naming the
 // file and returns false.

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/surface_image.h"
@@ -20,7 +21,17 @@ QFont ToQFont(const Font& font) {
   return f;
 }
 
+// The logical length of a device length at the ratio: the inverse of rounding the logical one.
+int ToLogical(int device, double ratio) {
+  return static_cast<int>(std::lround(device / ratio));
+}
+
 }  // namespace
+
+QSize LogicalSize(const QImage& image) {
+  const double ratio = image.devicePixelRatio();
+  return QSize(ToLogical(image.width(), ratio), ToLogical(image.height(), ratio));
+}
 
 int PointsToPixels(int points) {
   return (points * 96 + 36) / 72;
@@ -44,13 +55,36 @@ void Canvas::SetSize(int width, int height) {
 }
 
 void Canvas::SetSizeUndrawn(int width, int height) {
-  image_ = NewSurfaceImage(width, height);
+  image_ = NewSurfaceImage(ToDevice(width), ToDevice(height));
+  image_.setDevicePixelRatio(ratio_);
 }
 
-void Canvas::FillRect(const QRect& rect) {
-  const QRect r = rect.intersected(image_.rect());
+int Canvas::Width() const {
+  return ToLogical(image_.width(), ratio_);
+}
+
+int Canvas::Height() const {
+  return ToLogical(image_.height(), ratio_);
+}
+
+void Canvas::SetRatio(double ratio) {
+  ratio_ = ratio > 0 ? ratio : 1.0;
+}
+
+int Canvas::ToDevice(int x) const {
+  return static_cast<int>(std::floor(x * ratio_ + 0.5));
+}
+
+QRect Canvas::ToDevice(const QRect& rect) const {
+  if (rect.isEmpty()) return QRect();
+  return QRect(QPoint(ToDevice(rect.left()), ToDevice(rect.top())),
+               QPoint(ToDevice(rect.right() + 1) - 1, ToDevice(rect.bottom() + 1) - 1));
+}
+
+void Canvas::FillDevice(const QRect& device, TColor color) {
+  const QRect r = device.intersected(image_.rect());
   if (r.isEmpty()) return;
-  const QRgb rgb = ToRgb(brush.color);
+  const QRgb rgb = ToRgb(color);
   uchar* bits = image_.bits();  // one detach check, not one a row
   const qsizetype stride = image_.bytesPerLine();
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -59,18 +93,23 @@ void Canvas::FillRect(const QRect& rect) {
   }
 }
 
+void Canvas::FillRect(const QRect& rect) {
+  FillDevice(ToDevice(rect), brush.color);
+}
+
 void Canvas::DotLine(int x1, int y1, int x2, int y2) {
-  // One pixel on, one off; the phase follows x + y, so neighbouring lines stay regular.
+  // One device pixel on, one off; the phase follows x + y, so neighbouring lines stay regular.
   // Clipped to the canvas once; then only the pixels that are on are visited.
-  const int left = std::max(std::min(x1, x2), 0);
-  const int right = std::min(std::max(x1, x2), image_.width() - 1);
-  const int top = std::max(std::min(y1, y2), 0);
-  const int bottom = std::min(std::max(y1, y2), image_.height() - 1);
-  if (left > right || top > bottom) return;
+  const QRect band = ToDevice(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                    QPoint(std::max(x1, x2), std::max(y1, y2))));
+  const QRect r = band.intersected(image_.rect());
+  if (r.isEmpty()) return;
+  const int left = r.left();
+  const int right = r.right();
   const QRgb rgb = ToRgb(pen.color);
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  for (int y = top; y <= bottom; ++y) {
+  for (int y = r.top(); y <= r.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
     for (int x = left + ((left + y) & 1); x <= right; x += 2) line[x] = rgb;
   }
@@ -168,25 +207,45 @@ int Canvas::TextHeight(const QString&) const {
 }
 
 void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {
-  // Clip the source to the picture and the target to this canvas, then copy row by row.
-  QRect s = source.intersected(src.rect());
+  // A picture of another ratio is brought to this one first, each device pixel taken whole.
+  if (!src.isNull() && src.devicePixelRatio() != ratio_) {
+    const QSize logical = LogicalSize(src);
+    QImage scaled = src.scaled(ToDevice(logical.width()), ToDevice(logical.height()),
+                               Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio_);
+    CopyImage(x, y, scaled, source);
+    return;
+  }
+  // Clip the source to the picture and the target to this canvas, in logical pixels.
+  QRect s = source.intersected(QRect(QPoint(0, 0), LogicalSize(src)));
   QRect d(x + (s.left() - source.left()), y + (s.top() - source.top()), s.width(), s.height());
-  const QRect clipped = d.intersected(image_.rect());
+  const QRect clipped = d.intersected(QRect(0, 0, Width(), Height()));
   if (clipped.isEmpty()) return;
   s.translate(clipped.left() - d.left(), clipped.top() - d.top());
-  s.setSize(clipped.size());
+  // In device pixels the target decides the size; at a fractional ratio the source's part may
+  // be a pixel narrower or shorter, and its last column or row then stands in for the missing.
+  const QRect to = ToDevice(clipped).intersected(image_.rect());
+  if (to.isEmpty()) return;
   const QImage& from = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
                            ? src
                            : src.convertToFormat(QImage::Format_RGB32);
+  const int fromLeft = std::min(ToDevice(s.left()), from.width() - 1);
+  const int fromTop = ToDevice(s.top());
+  const int width = to.width();
+  const int copied = std::min(width, from.width() - fromLeft);
   // Row pointers from one detach check each, not one a row.
   const qsizetype toStride = image_.bytesPerLine();
   const qsizetype fromStride = from.bytesPerLine();
   const auto pixel = static_cast<qsizetype>(sizeof(QRgb));
-  uchar* to = image_.bits() + clipped.top() * toStride + clipped.left() * pixel;
-  const uchar* fromBits = from.constBits() + s.top() * fromStride + s.left() * pixel;
-  const auto rowBytes = static_cast<std::size_t>(clipped.width() * pixel);
-  for (int row = 0; row < clipped.height(); ++row)
-    std::memcpy(to + row * toStride, fromBits + row * fromStride, rowBytes);
+  uchar* toBits = image_.bits() + to.top() * toStride + to.left() * pixel;
+  const uchar* fromBits = from.constBits() + fromLeft * pixel;
+  const auto rowBytes = static_cast<std::size_t>(copied * pixel);
+  for (int row = 0; row < to.height(); ++row) {
+    const int fromRow = std::min(fromTop + row, from.height() - 1);
+    auto* line = reinterpret_cast<QRgb*>(toBits + row * toStride);
+    std::memcpy(line, fromBits + fromRow * fromStride, rowBytes);
+    if (copied < width) std::fill(line + copied, line + width, line[copied - 1]);
+  }
 }
 
 void Canvas::CopyRect(const QRect& dest, const Canvas& src, const QRect& source) {
@@ -196,12 +255,20 @@ void Canvas::CopyRect(const QRect& dest, const Canvas& src, const QRect& source)
 }
 
 TColor Canvas::Pixel(int x, int y) const {
-  if (!image_.rect().contains(x, y)) return 0;
-  const QRgb rgb = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  // The device pixel under the logical pixel's centre, kept inside the logical pixel.
+  const auto centre = [this](int v) {
+    const int at = static_cast<int>(std::floor((v + 0.5) * ratio_));
+    return std::clamp(at, ToDevice(v), ToDevice(v + 1) - 1);
+  };
+  const int dx = centre(x);
+  const int dy = centre(y);
+  if (!image_.rect().contains(dx, dy)) return 0;
+  const QRgb rgb = reinterpret_cast<const QRgb*>(image_.constScanLine(dy))[dx];
   return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 void Canvas::SetPixel(int x, int y, TColor color) {
-  if (!image_.rect().contains(x, y)) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(color);
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  FillDevice(ToDevice(QRect(x, y, 1, 1)), color);
 }

@@ -7,6 +7,11 @@
 // - with a clear pen a filled rectangle or ellipse covers one pixel less in width and height;
 // - a 1-pixel pen outlines on the rectangle's own border pixels;
 // - a text's top-left corner is the point given; font sizes are points at 96 dpi.
+//
+// On a scaled screen the surface holds the screen's device pixels: r of them to a logical pixel
+// each way (r the device pixel ratio, 1.25 to 2), while every operation keeps taking logical
+// coordinates. The logical edge at x lies at device round(x·r), so neighbouring rectangles share
+// their edges at any ratio; fills cover whole device pixels in one colour, never smoothed.
 #include <QImage>
 #include <QRect>
 #include <QRectF>
@@ -46,8 +51,17 @@ class Canvas {
   // A new surface whose pixels are left undefined, for one that is wholly drawn over before it
   // is read: filling a screen-sized surface costs milliseconds at start-up.
   void SetSizeUndrawn(int width, int height);
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  // The logical size.
+  int Width() const;
+  int Height() const;
+  // The device pixels to a logical pixel of the surfaces that SetSize and SetSizeUndrawn make
+  // from now on; 1 unless set. The image carries it as its device pixel ratio.
+  void SetRatio(double ratio);
+  double Ratio() const { return ratio_; }
+  // The device pixel of a logical edge, and the device pixels that a logical rectangle covers.
+  int ToDevice(int x) const;
+  QRect ToDevice(const QRect& rect) const;
+  // The surface's device pixels, round(width·r) by round(height·r), carrying r as their ratio.
   QImage& Image() { return image_; }
   const QImage& Image() const { return image_; }
 
@@ -76,15 +90,22 @@ class Canvas {
   void CopyRect(const QRect& dest, const Canvas& src, const QRect& source);
   void CopyImage(int x, int y, const QImage& src, const QRect& source);
 
+  // The colour at the centre of the logical pixel; SetPixel colours all of its device pixels.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
  private:
   void DotLine(int x1, int y1, int x2, int y2);  // inclusive end points, axis-aligned
+  // Fills the device pixels of the rectangle, clipped to the surface.
+  void FillDevice(const QRect& device, TColor color);
   QImage image_;
+  double ratio_ = 1.0;
   int penX_ = 0;
   int penY_ = 0;
 };
+
+// The logical size of a picture that carries a device pixel ratio.
+QSize LogicalSize(const QImage& image);
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);

@@ -38,18 +38,20 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
 }
 
 Canvas& FormWidget::Window() {
-  if (window_.Image().size() != surfaceSize_)
+  if (window_.Image().isNull() || QSize(window_.Width(), window_.Height()) != surfaceSize_)
     window_.SetSize(surfaceSize_.width(), surfaceSize_.height());
   return window_;
 }
 
 void FormWidget::SetSurfaceSize(int width, int height) {
   surfaceSize_ = QSize(std::max(width, 0), std::max(height, 0));
+  window_.SetRatio(PixelRatio());
   window_.Image() = QImage();
 }
 
 void FormWidget::CopyToWindow(const Canvas& source, const QRect& rect) {
-  if (rect.contains(Surface()) && source.Image().size() == surfaceSize_)
+  if (rect.contains(Surface()) && source.Ratio() == window_.Ratio() &&
+      source.Image().size() == window_.ToDevice(Surface()).size())
     window_.Image() = source.Image();
   else
     Window().CopyRect(rect, source, rect);
@@ -91,11 +93,7 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
     painting_ = area;
     onFormPaint();
     painting_ = QRegion();
-    if (!outside.isEmpty()) {
-      QPainter keep(&Window().Image());
-      keep.setClipRegion(outside);
-      keep.drawImage(0, 0, before);
-    }
+    for (const QRect& kept : outside) Window().CopyImage(kept.x(), kept.y(), before, kept);
     handlerPainted_ = true;
     update();
   });
@@ -104,10 +102,19 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
-  if (window_.Image().isNull())
+  if (window_.Image().isNull()) {
     p.fillRect(r, Qt::white);
-  else
+  } else if (window_.Ratio() == 1.0) {
     p.drawImage(r.topLeft(), window_.Image(), r);
+  } else {
+    // The surface holds device pixels: they go onto the window one to one, unscaled.
+    const QRect device = window_.ToDevice(r).intersected(window_.Image().rect());
+    p.save();
+    p.setWorldTransform(
+        QTransform::fromScale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF()));
+    p.drawImage(QRectF(device), window_.Image(), QRectF(device));
+    p.restore();
+  }
   // Shapes with a visible pen show their outline, drawn inside their rectangle.
   for (const Shape* s : shapes_) {
     if (!s->Visible() || s->OutlinePen().style == PenStyle::Clear) continue;

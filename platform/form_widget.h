@@ -15,9 +15,11 @@ class FormWidget : public QWidget {
   explicit FormWidget(QWidget* parent = nullptr);
 
   // The window surface: what the window shows, white until something is put on it. Size it to
-  // the form's size.
+  // the form's size; it holds the screen's device pixels at the ratio the form has then.
   Canvas& Window();
   void SetSurfaceSize(int width, int height);
+  // The device pixels to a logical pixel of the screen the form is on (2 at 200 %).
+  double PixelRatio() const { return devicePixelRatioF(); }
 
   // Copies a rectangle of a canvas to the same place on the window surface and repaints it. A
   // copy of the whole surface shares the canvas's pixels until either of them is drawn on: the

@@ -13,6 +13,10 @@
 
 class TiledBackground {
  public:
+  // The device pixels to a logical pixel of the screen (1 unless set). Tiles and pictures are
+  // then given at that ratio, and Copy and Picture make surfaces of it.
+  void SetRatio(double ratio) { ratio_ = ratio; }
+  double Ratio() const { return ratio_; }
   // A background of the size, the picture repeated over it; earlier stamps are gone.
   void SetTiled(int width, int height, const QImage& tile);
   // A background of the size in one colour; earlier stamps are gone.
@@ -37,6 +41,7 @@ class TiledBackground {
     QImage picture;
   };
   QSize size_;
+  double ratio_ = 1.0;
   QImage tile_;
   std::vector<Stamped> stamps_;
 };

@@ -69,11 +69,12 @@ void DrawIcon(TForm1& f, unsigned targets, Icon icon) {
   const QRect& r = place.rect;
   // R: the background under the icon, overwritten where the picture is not pure black. A part
   // of the rectangle that the picture does not cover shows the background too.
+  // Both are in the screen's device pixels: the pictures are made at its ratio.
   QImage result = f.BackgroundBitmap.Copy(r);
-  for (int y = 0; y < r.height() && y < picture.height(); ++y) {
+  for (int y = 0; y < result.height() && y < picture.height(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < r.width() && x < picture.width(); ++x)
+    for (int x = 0; x < result.width() && x < picture.width(); ++x)
       if ((from[x] & 0xFFFFFFu) != 0) to[x] = from[x];
   }
   const QRect whole(0, 0, r.width(), r.height());

@@ -3,6 +3,7 @@
 #include "core/picture_files.h"
 #include "core/screen_layout.h"
 #include "form/main_form.h"
+#include "form/pictures.h"
 #include "platform/bmp_file.h"
 
 bool SetUpLayout(TForm1& f) {
@@ -16,7 +17,9 @@ bool SetUpLayout(TForm1& f) {
   LayOutGrids(s.Geo, false);
 
   const QString tilePath = s.PicturesFolder + QString::fromUtf8(BackgroundTileFile);
-  const QImage tile = ReadBmp(tilePath);
+  const double ratio = f.Form.PixelRatio();
+  f.BackgroundBitmap.SetRatio(ratio);
+  const QImage tile = BackgroundTileAt(ReadBmp(tilePath), ratio);
   bool loaded = !tile.isNull();
   if (loaded) {
     f.BackgroundBitmap.SetTiled(W, H, tile);

@@ -15,61 +15,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "background.h"
-#include "button_icons.h"
 #include "core/picture_files.h"
-#include "icon_style.h"
-#include "kind_icons.h"
-#include "mascot.h"
-#include "message_card.h"
-#include "paint_box_icons.h"
-#include "sound_icons.h"
+#include "pictures/background.h"
+#include "pictures/icon_style.h"
+#include "pictures/mascot.h"
+#include "pictures/picture_drawings.h"
 
 namespace {
-
-struct PictureDrawing {
-  Picture picture;
-  QSize size;
-  void (*draw)(QPainter&);
-};
-
-// Every picture on a transparent ground, with the size the program shows it at. Its file name
-// comes from the program's own list, so the two cannot name a picture differently.
-constexpr auto kPictures = std::to_array<PictureDrawing>({
-    {Picture::Open, {46, 50}, pictures::DrawOpenIcon},
-    {Picture::Delete, {53, 50}, pictures::DrawDeleteIcon},
-    {Picture::Colour, {62, 50}, pictures::DrawColourIcon},
-    {Picture::Design, {60, 50}, pictures::DrawDesignIcon},
-    {Picture::End, {54, 50}, pictures::DrawEndIcon},
-    {Picture::New, {48, 50}, pictures::DrawNewIcon},
-    {Picture::Save, {54, 50}, pictures::DrawSaveIcon},
-    {Picture::Esc, {48, 50}, pictures::DrawEscIcon},
-    {Picture::Ok, {64, 50}, pictures::DrawOkIcon},
-    {Picture::Printer, {52, 50}, pictures::DrawPrinterIcon},
-    {Picture::SoundOn, {43, 43}, pictures::DrawSoundOnIcon},
-    {Picture::SoundOff, {40, 40}, pictures::DrawSoundOffIcon},
-    {Picture::MessageCard, {200, 100}, pictures::DrawMessageCard},
-    {Picture::Copy, {92, 50}, pictures::DrawCopyIcon},
-    {Picture::Mirror, {92, 50}, pictures::DrawMirrorIcon},
-    {Picture::Continue, {92, 50}, pictures::DrawContinueIcon},
-    {Picture::UpsideDown, {92, 50}, pictures::DrawUpsideDownIcon},
-    {Picture::TiltRight, {92, 50}, pictures::DrawTurnRightIcon},
-    {Picture::TiltLeft, {92, 50}, pictures::DrawTurnLeftIcon},
-    {Picture::Help, {69, 50}, pictures::DrawHelpIcon},
-    {Picture::Mascot, {342, 337}, pictures::DrawLargeMascot},
-    {Picture::SmallMascot, {93, 71}, pictures::DrawSmallMascot},
-    {Picture::Pipette, {60, 50}, pictures::DrawPipetteIcon},
-});
-
-// One drawing for every picture the program loads, in slot order, so that none is left out and
-// none is drawn twice.
-constexpr bool OneDrawingPerSlot() {
-  if (kPictures.size() != PictureCount) return false;
-  for (std::size_t slot = 0; slot < kPictures.size(); ++slot)
-    if (Slot(kPictures[slot].picture) != slot) return false;
-  return true;
-}
-static_assert(OneDrawingPerSlot(), "make_pictures must draw every Picture once, in slot order");
 
 bool Save(const QImage& image, const QString& path, const char* format) {
   if (image.save(path, format)) return true;
@@ -126,9 +78,9 @@ int main(int argc, char** argv) {
   if (!Save(tile, folder, BackgroundTileFile)) return 1;
   // The program shows every picture over the tiled background, so their edges blend into it.
   const QColor backdrop = pictures::MeanColour(tile);
-  for (const PictureDrawing& drawing : kPictures) {
-    const QImage image = pictures::RenderKeyed(drawing.size, backdrop, drawing.draw);
-    if (!Save(image, folder, PictureFiles[Slot(drawing.picture)])) return 1;
+  for (std::size_t slot = 0; slot < PictureCount; ++slot) {
+    const QImage image = pictures::DrawPicture(static_cast<Picture>(slot), backdrop);
+    if (!Save(image, folder, PictureFiles[slot])) return 1;
   }
   return 0;
 }

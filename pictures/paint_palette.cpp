@@ -1,11 +1,11 @@
-#include "paint_palette.h"
+#include "pictures/paint_palette.h"
 
 #include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
 #include <array>
 
-#include "icon_style.h"
+#include "pictures/icon_style.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "mascot.h"
+#include "pictures/mascot.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "icon_style.h"
-#include "paint_palette.h"
+#include "pictures/icon_style.h"
+#include "pictures/paint_palette.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "kind_icons.h"
+#include "pictures/kind_icons.h"
 
 #include <QPainterPath>
 #include <QPen>
@@ -6,8 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "cell_grid.h"
-#include "icon_style.h"
+#include "pictures/cell_grid.h"
+#include "pictures/icon_style.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "icon_style.h"
+#include "pictures/icon_style.h"
 
 #include <QPen>
 #include <QPolygonF>
@@ -32,17 +32,21 @@ QPointF DirectionAt(const QPainterPath& path, qreal percent) {
 
 }  // namespace
 
-QImage RenderKeyed(QSize size, QColor backdrop, const Drawing& draw) {
+QImage RenderKeyed(QSize logical, QColor backdrop, const Drawing& draw, qreal ratio) {
+  const QSize size(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
   QImage colour(size, QImage::Format_RGB32);
+  colour.setDevicePixelRatio(ratio);
   colour.fill(backdrop);
   Paint(colour, draw);
 
   // The same drawing once more on a transparent sheet tells which pixels it touched at all.
   QImage coverage(size, QImage::Format_ARGB32_Premultiplied);
+  coverage.setDevicePixelRatio(ratio);
   coverage.fill(Qt::transparent);
   Paint(coverage, draw);
 
   QImage keyed(size, QImage::Format_RGB888);
+  keyed.setDevicePixelRatio(ratio);
   for (int y = 0; y < size.height(); ++y) {
     const auto* colour_line = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
     const auto* coverage_line = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));

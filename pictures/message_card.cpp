@@ -1,9 +1,9 @@
-#include "message_card.h"
+#include "pictures/message_card.h"
 
 #include <QPainterPath>
 #include <QRectF>
 
-#include "icon_style.h"
+#include "pictures/icon_style.h"
 
 namespace pictures {
 

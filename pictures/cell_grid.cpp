@@ -1,10 +1,10 @@
-#include "cell_grid.h"
+#include "pictures/cell_grid.h"
 
 #include <QPen>
 #include <QRect>
 #include <algorithm>
 
-#include "icon_style.h"
+#include "pictures/icon_style.h"
 
 namespace pictures {
 
@@ -41,6 +41,12 @@ void DrawCellGrid(QPainter& p, QPoint top_left, int pitch, const CellRows& rows,
   const int columns = static_cast<int>(rows.front().size());
   const int count = static_cast<int>(rows.size());
   const QRect outer(top_left, QSize(columns * pitch + 1, count * pitch + 1));
+  // An upright grid on a scaled picture has its edges between device pixels, where smoothing
+  // would blur them; unsmoothed, its cells keep hard edges and neighbours share them. At ratio 1
+  // every edge lies on a pixel's edge anyway, and a tilted grid stays smooth.
+  p.save();
+  if (p.device()->devicePixelRatio() != 1 && !p.worldTransform().isRotating())
+    p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(Qt::NoPen);
   p.setBrush(pale ? Pale(kGridLine) : kGridLine);
   p.drawRect(outer);
@@ -57,6 +63,7 @@ void DrawCellGrid(QPainter& p, QPoint top_left, int pitch, const CellRows& rows,
   p.setPen(border);
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(outer).adjusted(0.5, 0.5, -0.5, -0.5));
+  p.restore();
 }
 
 CellRows MirrorLeftRight(const CellRows& rows) {

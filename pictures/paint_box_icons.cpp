@@ -1,11 +1,11 @@
-#include "paint_box_icons.h"
+#include "pictures/paint_box_icons.h"
 
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
-#include "icon_style.h"
-#include "paint_palette.h"
+#include "pictures/icon_style.h"
+#include "pictures/paint_palette.h"
 
 namespace pictures {
 

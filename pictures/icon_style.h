@@ -35,8 +35,10 @@ inline const QColor kHighlight{255, 255, 255, 150};
 using Drawing = std::function<void(QPainter&)>;
 
 // Draws `draw` antialiased into a picture of `size`: touched pixels carry the drawing blended
-// over `backdrop`, untouched ones are pure black (transparent). Format_RGB888.
-QImage RenderKeyed(QSize size, QColor backdrop, const Drawing& draw);
+// over `backdrop`, untouched ones are pure black (transparent). Format_RGB888. At a `ratio`
+// other than 1 the picture holds round(size·ratio) device pixels and carries the ratio, while the
+// drawing keeps its coordinates.
+QImage RenderKeyed(QSize size, QColor backdrop, const Drawing& draw, qreal ratio = 1);
 
 // A round-jointed near-black pen of `width` pixels.
 QPen InkPen(qreal width);

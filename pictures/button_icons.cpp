@@ -1,4 +1,4 @@
-#include "button_icons.h"
+#include "pictures/button_icons.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "cell_grid.h"
-#include "icon_style.h"
+#include "pictures/cell_grid.h"
+#include "pictures/icon_style.h"
 
 namespace pictures {
 

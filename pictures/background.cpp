@@ -1,4 +1,4 @@
-#include "background.h"
+#include "pictures/background.h"
 
 #include <QPainter>
 #include <QPointF>
@@ -27,8 +27,10 @@ void WrappedDot(QPainter& p, QPointF centre, qreal radius) {
 
 }  // namespace
 
-QImage DrawBackgroundTile() {
-  QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
+QImage DrawBackgroundTile(qreal ratio) {
+  const int device = qRound(kTileSize * ratio);
+  QImage tile(device, device, QImage::Format_RGB32);
+  tile.setDevicePixelRatio(ratio);
   tile.fill(kCream);
   QPainter p(&tile);
   p.setRenderHint(QPainter::Antialiasing);

@@ -1,11 +1,11 @@
-#include "sound_icons.h"
+#include "pictures/sound_icons.h"
 
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 
-#include "icon_style.h"
+#include "pictures/icon_style.h"
 
 namespace pictures {
 
