@@ -36,7 +36,7 @@ bool TemplateShown(const TForm1& f) {
 bool PaintColorBoxShown(TForm1& f) {
   if (f.s.AppMode == msPainting) return true;
   if (f.s.AppMode != msChooseKind) return false;
-  const QRect box = PaintColorSwatchRect(f);
+  const QRect box = f.ScreenBuffer.ToDevice(PaintColorSwatchRect(f));
   return f.Form.Window().Image().copy(box) == f.ScreenBuffer.Image().copy(box);
 }
 
