@@ -1,12 +1,14 @@
 #include "print/print_job.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
 #include "form/main_form.h"
 #include "platform/printer.h"
 #include "print/sheet.h"
+#include "screen/colour_mark.h"
 
 namespace {
 
@@ -66,10 +68,11 @@ void OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
 
 }  // namespace
 
-void PrintOrOfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
+void PrintOrOfferPdf(TForm1& f, Sheet sheet) {
+  sheet.marks = ShownColourMarks(f.s);
   std::unique_ptr<Printer> printer = f.makePrinter();
   const Job job = printer ? Run(*printer, sheet) : Job::NotBegun;
   printer.reset();
-  if (job == Job::NotBegun) OfferPdf(f, sheet, name);
+  if (job == Job::NotBegun) OfferPdf(f, sheet, QFileInfo(f.s.PatternName).completeBaseName());
   if (job == Job::Failed) ReportPrintFailure(f);
 }

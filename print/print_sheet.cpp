@@ -1,18 +1,12 @@
 #include "print/print_sheet.h"
 
-#include <QFileInfo>
-
 #include "form/main_form.h"
 #include "print/print_job.h"
 #include "print/sheet.h"
-#include "screen/colour_mark.h"
 
 namespace {
 
-// The sheet's places in screen pixels: the template's left edge, the lines' and the grids' tops.
-constexpr int SheetLeft = 130;
-constexpr int TitleTop = 125;
-constexpr int NameTop = 175;
+// The grids' top, below the name line, in screen pixels.
 constexpr int GridsTop = 210;
 
 }  // namespace
@@ -39,6 +33,5 @@ void PrintSheet(TForm1& f) {
   }
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells},
                  {X2, g.ColCount, g.RowCount, s.PaintGrid}};
-  sheet.marks = ShownColourMarks(s);
-  PrintOrOfferPdf(f, sheet, QFileInfo(s.PatternName).completeBaseName());
+  PrintOrOfferPdf(f, sheet);
 }

@@ -36,6 +36,12 @@ struct Sheet {
   TColourMarks marks;  // drawn in the cells of their colours; none while marks are off
 };
 
+// The places every sheet shares, in screen pixels: the left grid's and the lines' left edge, the
+// title line's and the name line's tops.
+constexpr int SheetLeft = 130;
+constexpr int TitleTop = 125;
+constexpr int NameTop = 175;
+
 // The sheet's text size: 14 points measured as on the screen (19 pixels), scaled with the rest.
 constexpr int SheetTextPoints = 14;
 // No text on paper is smaller than this.

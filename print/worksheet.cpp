@@ -1,19 +1,13 @@
 #include "print/worksheet.h"
 
-#include <QFileInfo>
-
 #include "core/kinds.h"
 #include "core/solution.h"
 #include "form/main_form.h"
 #include "print/print_job.h"
 #include "print/sheet.h"
-#include "screen/colour_mark.h"
 
 namespace {
 
-constexpr int SheetLeft = 130;
-constexpr int TitleTop = 125;
-constexpr int NameTop = 175;
 constexpr int TaskTop = 215;
 constexpr int GridsTop = 265;
 
@@ -55,6 +49,5 @@ void PrintWorksheet(TForm1& f) {
     sheet.texts.push_back(
         {SheetLeft, NameTop, QStringLiteral("Muster: ") + s.PatternName, SheetLeft});
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells}, ChildsGrid(s, X2)};
-  sheet.marks = ShownColourMarks(s);
-  PrintOrOfferPdf(f, sheet, QFileInfo(s.PatternName).completeBaseName());
+  PrintOrOfferPdf(f, sheet);
 }
