@@ -15,6 +15,13 @@ constexpr TColor EmptyColor = MakeColor(245, 245, 245);
 
 using TGrid = std::array<TColor, GridCellCount>;
 
+// A grid of empty cells.
+constexpr TGrid EmptyGrid() {
+  TGrid grid{};
+  grid.fill(EmptyColor);
+  return grid;
+}
+
 constexpr int CellIndex(int column, int row) {
   return column * MaxRows + row;
 }

@@ -74,7 +74,7 @@ std::uint8_t FindRepeatWidth(const TPatternRecord& pattern, int C, int R) {
   for (int k = C / 2; k >= 0; --k) {
     for (int r = 0; r < R; ++r) {
       const TColor value = pattern.Cells[CellIndex(k, r)];
-      if (value != EmptyColor && value != 0) return static_cast<std::uint8_t>(k + 1);
+      if (value != EmptyColor) return static_cast<std::uint8_t>(k + 1);
     }
   }
   return 0;

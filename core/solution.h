@@ -37,7 +37,7 @@
 TColor ComputeSolution(TPatternRecord& pattern, TExerciseKind kind, int C, int R, TGrid& solution);
 
 // The default repeat width of a continue pattern: one more than the rightmost column among
-// columns 0 .. C / 2 that holds a cell neither EmptyColor nor 0; 0 when there is none.
+// columns 0 .. C / 2 that holds a coloured cell (black, 0, is a colour); 0 when there is none.
 std::uint8_t FindRepeatWidth(const TPatternRecord& pattern, int C, int R);
 
 // True when every cell of the working area is EmptyColor (a cell holding 0 is not empty).
