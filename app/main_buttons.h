@@ -1,11 +1,9 @@
 #pragma once
-// What the bottom row's sound and end buttons do, and the window system's request to close.
+// What the bottom row's sound button does, and the window system's request to close.
 class TForm1;
 
 // The sound button: switches all sound on or off and shows its icon.
 void ToggleSound(TForm1& f);
-// "Ende": asks whether the child really wants to stop; Yes ends the program.
-void AskToEnd(TForm1& f);
 
 // The window system asks to close the window (Alt+F4, the window manager's close button): asked
 // as the end button asks, after the designer's question about unsaved changes. True when the

@@ -3,7 +3,7 @@
 #include "app/main_buttons.h"
 #include "app/shape_handlers.h"
 #include "app/startup.h"
-#include "screen/screens.h"
+#include "screen/show.h"
 
 namespace {
 

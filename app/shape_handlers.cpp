@@ -6,7 +6,6 @@
 #include "app/keyboard_focus.h"
 #include "app/main_buttons.h"
 #include "core/palette.h"
-#include "designer/blank_template.h"
 #include "designer/design_screen.h"
 #include "designer/designer_buttons.h"
 #include "designer/paint_box.h"
@@ -15,14 +14,14 @@
 #include "exercise/exercise_actions.h"
 #include "exercise/exercise_steps.h"
 #include "exercise/painting.h"
+#include "form/end_question.h"
 #include "form/main_form.h"
 #include "pattern/chooser.h"
 #include "pattern/kind_step.h"
 #include "print/print_sheet.h"
-#include "screen/screens.h"
 
-void sh_EndeMouseUp(TForm1& f, Shape& sender) {
-  switch (static_cast<MainButton>(sender.Tag)) {
+void PressMainButton(TForm1& f, MainButton button) {
+  switch (button) {
     case MainButton::Sound:
       ToggleSound(f);
       break;
@@ -35,8 +34,6 @@ void sh_EndeMouseUp(TForm1& f, Shape& sender) {
         CancelExercise(f);
       else if (f.s.AppMode == msDone)
         PaintAgain(f);
-      else
-        FormPaint(f);
       break;
     case MainButton::Printer:
       PrintSheet(f);
@@ -56,16 +53,19 @@ void sh_EndeMouseUp(TForm1& f, Shape& sender) {
   }
 }
 
-void sh_EFertigMouseUp(TForm1& f, Shape& sender) {
-  const auto button = static_cast<DesignerButton>(sender.Tag);
+void PressDesignerButton(TForm1& f, DesignerButton button) {
   switch (f.s.AppMode) {
     case msChoose:
-      if (button == DesignerButton::Done) ChooserDone(f);
-      if (button == DesignerButton::Cancel) ChooserCancel(f);
+      if (button == DesignerButton::Done)
+        ChooserDone(f);
+      else if (button == DesignerButton::Cancel)
+        ChooserCancel(f);
       break;
     case msChooseKind:
-      if (button == DesignerButton::Done) KindStepDone(f);
-      if (button == DesignerButton::Cancel) RestartWithSavedPattern(f);
+      if (button == DesignerButton::Done)
+        KindStepDone(f);
+      else if (button == DesignerButton::Cancel)
+        RestartWithSavedPattern(f);
       break;
     case msDesign:
     case msDesignRepeat:
@@ -95,6 +95,14 @@ void sh_EFertigMouseUp(TForm1& f, Shape& sender) {
   }
 }
 
+void sh_EndeMouseUp(TForm1& f, Shape& sender) {
+  PressMainButton(f, static_cast<MainButton>(sender.Tag));
+}
+
+void sh_EFertigMouseUp(TForm1& f, Shape& sender) {
+  PressDesignerButton(f, static_cast<DesignerButton>(sender.Tag));
+}
+
 void sh_aa1MouseUp(TForm1& f, Shape& sender) {
   if (!IsValidKind(sender.Tag)) return;
   const auto kind = static_cast<TExerciseKind>(sender.Tag);
@@ -106,8 +114,8 @@ void sh_SGemaltMouseDown(TForm1& f, MouseButton button, int X, int Y) {
   AppState& s = f.s;
   const TGeometry& g = s.Geo;
   if (InsideGrid(g, X, Y)) {
-    // The start screen without a pattern: the grid leads to the chooser.
-    if (s.AppMode == msStart && IsPatternEmpty(f))
+    // The start screen's grid leads to the chooser.
+    if (s.AppMode == msStart)
       OpenChooser(f);
     else if (button == MouseButton::Right)
       TakeColourFromPainting(f, X / g.CellW, Y / g.CellH);
@@ -183,6 +191,45 @@ void FileListBox1DblClick(TForm1& f) {
 
 namespace {
 
+// The buttons among the focus places, with what they stand for.
+struct FocusButtonPress {
+  FocusPlace place;
+  std::optional<MainButton> main;
+  std::optional<DesignerButton> designer;
+};
+
+constexpr FocusButtonPress kFocusButtons[] = {
+    {FocusPlace::Sound, MainButton::Sound, {}},
+    {FocusPlace::Open, MainButton::Open, {}},
+    {FocusPlace::Again, MainButton::Delete, {}},
+    {FocusPlace::Print, MainButton::Printer, {}},
+    {FocusPlace::Design, MainButton::Design, {}},
+    {FocusPlace::End, MainButton::End, {}},
+    {FocusPlace::Kind, MainButton::Kind, {}},
+    {FocusPlace::Help, MainButton::Help, {}},
+    {FocusPlace::DesignNew, {}, DesignerButton::New},
+    {FocusPlace::DesignSave, {}, DesignerButton::Save},
+    {FocusPlace::DesignOpen, {}, DesignerButton::Open},
+    {FocusPlace::DesignPrint, {}, DesignerButton::Print},
+    {FocusPlace::Cancel, {}, DesignerButton::Cancel},
+    {FocusPlace::Done, {}, DesignerButton::Done},
+};
+
+// Enter or Space on a button that has the focus: what a click on it does.
+bool PressFocusedButton(TForm1& f, FocusPlace place) {
+  for (const FocusButtonPress& b : kFocusButtons) {
+    if (b.place != place) continue;
+    if (b.main) PressMainButton(f, *b.main);
+    if (b.designer) PressDesignerButton(f, *b.designer);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
 std::optional<CursorMove> CursorMoveOf(int key) {
   switch (key) {
     case Qt::Key_Left:
@@ -208,7 +255,7 @@ bool IsPressKey(int key) {
 
 // Enter or Space on a cell of the painting grid: a left press on it and the release.
 void PressPaintCell(TForm1& f, TCellCursor at) {
-  if (f.s.AppMode == msStart && IsPatternEmpty(f)) {
+  if (f.s.AppMode == msStart) {
     OpenChooser(f);
     return;
   }
@@ -242,15 +289,7 @@ bool KeyOnFocus(TForm1& f, int key) {
   AppState& s = f.s;
   const std::optional<CursorMove> move = CursorMoveOf(key);
   const bool press = IsPressKey(key);
-  if (Shape* button = FocusButton(f, s.Focus)) {
-    if (!press) return false;
-    // The eight main buttons come first among the focus places, the designer's after them.
-    if (s.Focus <= FocusPlace::Help)
-      sh_EndeMouseUp(f, *button);
-    else
-      sh_EFertigMouseUp(f, *button);
-    return true;
-  }
+  if (FocusButton(f, s.Focus)) return press && PressFocusedButton(f, s.Focus);
   switch (s.Focus) {
     case FocusPlace::Template:
     case FocusPlace::PaintGrid: {
@@ -263,7 +302,7 @@ bool KeyOnFocus(TForm1& f, int key) {
     case FocusPlace::FileList:
       // Enter on the list is a double click on the entry selected; its other keys are its own.
       if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-      if (f.FileListBox1.ItemIndex() >= 0) FileListBox1DblClick(f);
+      if (f.FileListBox1.ItemIndex() >= 0) ChooserDone(f);
       return true;
     case FocusPlace::KindPictures: {
       // The kind step shows the six in a row, the designer's panel in two rows of three.
@@ -319,7 +358,7 @@ bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers modifiers) {
   // Escape is the "Abbruch" button where one is shown, and nothing elsewhere: a child who leans
   // on the keyboard must not end anything.
   if (key == Qt::Key_Escape) {
-    if (f.sh_EEsc.Visible()) sh_EFertigMouseUp(f, f.sh_EEsc);
+    if (f.sh_EEsc.Visible()) PressDesignerButton(f, DesignerButton::Cancel);
     ShowFocus(f);
     return true;
   }

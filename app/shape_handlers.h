@@ -4,9 +4,15 @@
 // the same operations.
 #include <Qt>
 
+#include "form/main_form.h"
 #include "platform/shape.h"
 
 class TForm1;
+
+// What a button stands for on the screen shown, whether clicked or pressed by key: the eight main
+// buttons, and the designer's buttons with the chooser's and the kind step's cancel and done.
+void PressMainButton(TForm1& f, MainButton button);
+void PressDesignerButton(TForm1& f, DesignerButton button);
 
 // The eight main buttons, told apart by their MainButton Tag.
 void sh_EndeMouseUp(TForm1& f, Shape& sender);

@@ -10,6 +10,7 @@
 #include "form/sound.h"
 #include "pattern/pattern_folder.h"
 #include "screen/layout.h"
+#include "screen/show.h"
 
 void FormCreate(TForm1& f) {
   AppState& s = f.s;
@@ -32,12 +33,10 @@ void FormCreate(TForm1& f) {
   s.PicturesFolder = s.ProgramFolder + QStringLiteral("Bilder/");
   if (!SetUpLayout(f)) f.RequestEnd();
   ClearPattern(s.Pattern);
-  ClearGrid(s.PaintGrid);
   f.OpenDialog1.filter = QString::fromStdString(OpenFilter());
   f.SaveDialog1.filter = QString::fromStdString(SaveFilter());
   f.SaveDialog1.defaultExt = QStringLiteral("mcp");
   PlayMusic(f, QStringLiteral("start.mid"));
-  PlaceStartupShapes(f);
   if (!f.EndRequested() && !LoadPictures(f)) f.RequestEnd();
   if (classFault != ClassFolderFault::None && !f.EndRequested())
     f.dialogs.Message(MsgKind::Warning,
@@ -48,9 +47,10 @@ void FormCreate(TForm1& f) {
   f.FileListBox1.SetFolder(s.PatternFolder, {});
   f.SaveDialog1.initialDir = s.PatternFolder;
   f.OpenDialog1.initialDir = s.PatternFolder;
-  // Every composition begins by copying the whole background into it.
+  // Every screen is drawn whole into it before it is shown.
   f.ScreenBuffer.SetRatio(f.Form.PixelRatio());
   f.ScreenBuffer.SetSizeUndrawn(s.Geo.W, s.Geo.H);
+  if (!f.EndRequested()) ShowScreen(f);
 }
 
 namespace {

@@ -9,8 +9,7 @@
 #include "exercise/exercise_steps.h"
 #include "exercise/painting.h"
 #include "form/main_form.h"
-#include "screen/composition.h"
-#include "screen/screens.h"
+#include "screen/show.h"
 
 namespace {
 
@@ -22,11 +21,7 @@ using bench::Program;
 void StartPainting(TForm1& f) {
   f.s.Pattern = Pattern(0);
   f.s.ExerciseKind = ekCopy;
-  f.s.AppMode = msPainting;
-  ComposeScreen(f);
-  ComputeSolution(f, ekCopy);
-  RedrawPaintGrid(f);
-  f.CopyAllToWindow();
+  StartExercise(f);
   sh_SGemaltMouseDown(f, MouseButton::Right, 1, 1);
   QCoreApplication::processEvents();
 }
@@ -44,7 +39,7 @@ void PressNumber(TForm1& f, std::int64_t i) {
 void ReportPresses(benchmark::State& state, TForm1& f, std::uint16_t rightBefore) {
   state.counters["presses/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  const auto painted = static_cast<std::uint16_t>(f.s.RightCount - rightBefore);
+  const auto painted = static_cast<std::uint16_t>(f.s.Exercise.RightCount - rightBefore);
   if (painted != static_cast<std::uint16_t>(state.iterations()))
     state.SkipWithError("a press did not paint");
 }
@@ -55,7 +50,7 @@ void BM_PaintPress(benchmark::State& state) {
   TForm1& f = program.Form();
   if (!program.Ready()) return state.SkipWithError("the form did not start");
   StartPainting(f);
-  const std::uint16_t before = f.s.RightCount;
+  const std::uint16_t before = f.s.Exercise.RightCount;
   std::int64_t i = 0;
   for (auto _ : state) PressNumber(f, i++);
   ReportPresses(state, f, before);
@@ -68,7 +63,7 @@ void BM_PaintClick(benchmark::State& state) {
   TForm1& f = program.Form();
   if (!program.Ready()) return state.SkipWithError("the form did not start");
   StartPainting(f);
-  const std::uint16_t before = f.s.RightCount;
+  const std::uint16_t before = f.s.Exercise.RightCount;
   std::int64_t i = 0;
   for (auto _ : state) {
     PressNumber(f, i++);
@@ -84,7 +79,7 @@ void BM_PaintPressShown(benchmark::State& state) {
   TForm1& f = program.Form();
   if (!program.Ready()) return state.SkipWithError("the form did not start");
   StartPainting(f);
-  const std::uint16_t before = f.s.RightCount;
+  const std::uint16_t before = f.s.Exercise.RightCount;
   std::int64_t i = 0;
   for (auto _ : state) {
     PressNumber(f, i++);

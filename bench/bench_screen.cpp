@@ -15,8 +15,7 @@
 #include "core/solution.h"
 #include "platform/fake_audio.h"
 #include "platform/scripted_dialogs.h"
-#include "screen/composition.h"
-#include "screen/screens.h"
+#include "screen/show.h"
 
 namespace {
 
@@ -118,10 +117,8 @@ void BM_ComposePaintingScreen(benchmark::State& state) {
   form.s.AppMode = msPainting;
   form.s.ExerciseKind = ekCopy;
   ComputeSolution(form.s.Pattern, ekCopy, 20, 20, form.s.SolutionGrid);
-  FormPaint(form);  // the shapes take their places once
   for (auto _ : state) {
-    ComposeScreen(form);
-    form.CopyAllToWindow();
+    ShowScreen(form);
     benchmark::DoNotOptimize(form.Form.Window().Image().constBits());
   }
 }

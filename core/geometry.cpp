@@ -40,6 +40,7 @@ TGeometry StartupGeometry(int W, int H) {
   RecomputeGrid(g);
   g.GridTop = H <= 600 ? 80 : 110;
   g.PaintTop = g.GridTop;
+  g.PaintColorLeft = W / 2 - 55;
   g.RightCountLeft = W / 2 + 65;
   g.ErrorCountLeft = g.RightCountLeft + 125;
   g.TimeCountLeft = g.RightCountLeft + 230;

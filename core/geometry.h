@@ -15,6 +15,7 @@ struct TGeometry {
   int GridTop = 0;
   int PaintLeft = 0;
   int PaintTop = 0;
+  int PaintColorLeft = 0;  // the box that shows the paint colour, right of its label
   int RightCountLeft = 0;
   int ErrorCountLeft = 0;
   int TimeCountLeft = 0;

@@ -104,8 +104,27 @@ TDesignHeading DesignHeadingPlace(const TGeometry& g) {
   return {g.TemplateLeft, g.CounterTop - 30, false};
 }
 
+TGeometry ChooserListLayout(const TGeometry& g) {
+  TGeometry list = StartupGeometry(g.W, g.H);
+  LayOutGrids(list, false);
+  return list;
+}
+
+void LayOutCounterLine(TGeometry& g, TAppMode mode, TExerciseKind kind) {
+  g.RightCountLeft = g.W / 2 + 65;
+  const bool wideGrid = WideContinueGrid(mode, kind) && (mode == msPainting || mode == msDone);
+  // The time box, the counters' last, ends 315 pixels right of their start; they keep 30 pixels
+  // clear of the paint colour's box.
+  const int bandEnd = g.PaintLeft + g.ColCount * g.CellW + 10;
+  if (wideGrid && g.RightCountLeft + 315 > bandEnd)
+    g.RightCountLeft = std::max(bandEnd - 315, g.PaintColorLeft + 40 + 30);
+  g.ErrorCountLeft = g.RightCountLeft + 125;
+  g.TimeCountLeft = g.RightCountLeft + 230;
+}
+
 TGeometry ScreenLayout(TGeometry g, TAppMode mode, TExerciseKind kind) {
   LayOutGrids(g, WideContinueGrid(mode, kind));
+  LayOutCounterLine(g, mode, kind);
   LayOutButtonRow(g, mode);
   if (mode == msDesign) LayOutDesignColumn(g);
   return g;

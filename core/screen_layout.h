@@ -25,6 +25,8 @@ void LayOutGrids(TGeometry& g, bool wideContinue);
 inline constexpr int kSmallMascotLeft = 5;
 inline constexpr int kSmallMascotWidth = 93;
 inline constexpr int kSmallMascotHeight = 71;
+// The sound button's width, its picture and caption.
+inline constexpr int kSoundButtonWidth = 65;
 // A kind picture's size, in the kind step's row, on the exercise screens and in the designer.
 inline constexpr int kKindPictureWidth = 92;
 inline constexpr int kKindPictureHeight = 50;
@@ -60,6 +62,15 @@ TDesignHeading DesignHeadingPlace(const TGeometry& g);
 void LayOutDesignColumn(TGeometry& g);
 // The kind panel alone, beside the paint box's left edge.
 void LayOutKindPanel(TGeometry& g);
+
+// The chooser's list lies where the painting grid of an 11 x 11 pattern lies on the screen, in
+// that grid's frame: the places of that grid.
+TGeometry ChooserListLayout(const TGeometry& g);
+
+// The counters stand in the painting grid's upper band, from W / 2 + 65 on. Over a continue
+// exercise's one wide grid whose band ends before they would, they move left to end inside the
+// band, at most as far as the box of the paint colour left of them allows.
+void LayOutCounterLine(TGeometry& g, TAppMode mode, TExerciseKind kind);
 
 // Every place of the screen of `mode` for g's screen size and counts and the kind: the grids,
 // the bottom row, and in the designer its column.

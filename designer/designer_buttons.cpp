@@ -3,8 +3,6 @@
 #include <QDir>
 
 #include "core/solution.h"
-#include "designer/blank_template.h"
-#include "designer/design_screen.h"
 #include "designer/repeat_screen.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
@@ -12,10 +10,8 @@
 #include "pattern/kind_step.h"
 #include "pattern/pattern_files.h"
 #include "pattern/pattern_storage.h"
-#include "platform/wait.h"
 #include "print/worksheet.h"
-#include "screen/composition.h"
-#include "screen/screens.h"
+#include "screen/show.h"
 
 namespace {
 
@@ -28,7 +24,7 @@ MsgButton AskToSave(TForm1& f) {
 // An empty design would give an exercise that is finished before the child starts: it is not
 // written, and the user is told why.
 bool DesignCanBeSaved(TForm1& f) {
-  if (!IsPatternEmpty(f)) return true;
+  if (!IsPatternEmpty(f.s)) return true;
   f.dialogs.Message(MsgKind::Plain,
                     QString::fromUtf8("Das Muster ist noch leer!\r\rMale zuerst ein Muster, "
                                       "dann kannst du es speichern."),
@@ -57,7 +53,7 @@ void KeepDesignToReturnTo(AppState& s) {
 // Changes that a write would store. An empty design has nothing to store: it cannot be saved,
 // and leaving it loses nothing.
 bool HasUnsavedDesign(TForm1& f) {
-  return f.s.UnsavedChanges && !IsPatternEmpty(f);
+  return f.s.UnsavedChanges && !IsPatternEmpty(f.s);
 }
 
 // What follows a save that the question about unsaved changes led to: the step that asked is
@@ -92,37 +88,22 @@ void StartNewPattern(TForm1& f) {
   AppState& s = f.s;
   s.UnsavedChanges = false;
   ClearPattern(s.Pattern);
-  ShowBlankTemplate(f);
   s.PatternName.clear();
-  DrawPatternTemplate(f);
-  f.CopyAllToWindow();
   f.SaveDialog1.fileName.clear();
   s.DesignFile.clear();
+  ShowScreen(f);
 }
 
+// From the repeat step back to drawing the motif.
 void BackToDrawing(TForm1& f) {
   AppState& s = f.s;
-  f.EraseAllFromBackground();
   if (s.ExerciseKind == ekContinue) NarrowToMotif(s);
   s.AppMode = msDesign;
+  s.DesignFinishing = false;
   // What was saved on the repeat step stays saved: the flag says whether the design, with the
   // repeat width chosen there, differs from what was last written.
-  ShowDesignScreen(f);
-  DrawPatternTemplate(f);
-  f.CopyAllToWindow();
+  ShowScreen(f);
   PlayBeep(f);
-}
-
-// Leaves the repeat step for drawing, or the designer for the pattern from before.
-void Leave(TForm1& f) {
-  if (f.s.AppMode == msDesignRepeat) {
-    BackToDrawing(f);
-  } else {
-    // The pattern comes back with an empty painting: the counts of the painting that was there
-    // before the designer go with it.
-    ResetCounters(f.s);
-    RestartWithSavedPattern(f);
-  }
 }
 
 // Writes the design under the remembered name without a dialog. Only the file the design came
@@ -145,16 +126,7 @@ void SaveDesign(TForm1& f) {
   AppState& s = f.s;
   if (!DesignCanBeSaved(f)) return;
   if (s.Pattern.Kind == ekContinue && s.AppMode == msDesign) {
-    s.ExerciseKind = ekContinue;
-    s.Pattern.Rows = s.Geo.RowCount;
-    s.Pattern.Columns = ContinueWidth(s.Geo.ColCount);
-    s.AppMode = msDesignRepeat;
-    f.sb_Cols.Hide();
-    // A short wait in which the window's queued events are handled: the hidden bar's place is
-    // repainted, and a click in the meantime is not lost, before the repeat step is drawn.
-    WaitWithMessages(50);
-    ShowRepeatScreen(f);
-    f.CopyAllToWindow();
+    EnterRepeatStep(f);
     return;
   }
   if (s.Pattern.Kind == 0) s.Pattern.Kind = ekCopy;
@@ -162,7 +134,7 @@ void SaveDesign(TForm1& f) {
   if (!f.dialogs.SaveFile(f.SaveDialog1)) return;
   WriteDesign(f, f.SaveDialog1.fileName, true);
   // The name line names the file the design now is.
-  if (!s.UnsavedChanges && s.AppMode == msDesign) ShowDesignName(f);
+  ShowScreen(f);
 }
 
 void NewDesign(TForm1& f) {
@@ -182,10 +154,9 @@ void OpenDesign(TForm1& f) {
 }
 
 bool OpenDesignFile(TForm1& f, const QString& path) {
-  if (!LoadPatternFile(f, path, path, LoadSource::Designer)) return false;
-  ShowDesignScreen(f);
-  DrawPatternTemplate(f);
-  f.CopyAllToWindow();
+  const bool read = LoadPatternFile(f, path, path, LoadSource::Designer);
+  ShowScreen(f);
+  if (!read) return false;
   f.SaveDialog1.fileName = path;
   f.s.DesignFile = path;
   return true;
@@ -196,25 +167,36 @@ void PrintDesign(TForm1& f) {
 }
 
 void CancelDesign(TForm1& f) {
-  if (f.s.AppMode == msDesign && !MayGiveUpDesign(f, AfterSaving::GoOn)) return;
-  Leave(f);
+  if (f.s.AppMode == msDesignRepeat) {
+    BackToDrawing(f);
+    return;
+  }
+  if (MayGiveUpDesign(f, AfterSaving::GoOn)) RestartWithSavedPattern(f);
 }
 
 void DesignDone(TForm1& f) {
   AppState& s = f.s;
-  if (!HasUnsavedDesign(f)) {
-    Leave(f);
-    // Back without a pattern, the chooser stands open: a short wait lets the window show it,
-    // with its list, before anything else is handled.
-    if (IsPatternEmpty(f)) WaitWithMessages(100);
-    return;
+  if (HasUnsavedDesign(f)) {
+    if (!f.SaveDialog1.fileName.isEmpty()) {
+      WriteUnderRememberedName(f);
+      if (s.UnsavedChanges) return;
+    } else if (s.DesignFinishing) {
+      // Asked on the way into the repeat step, and answered Yes: the save follows at once.
+      SaveDesign(f);
+      if (s.UnsavedChanges) return;
+    } else {
+      const TAppMode mode = s.AppMode;
+      if (!MayGiveUpDesign(f, AfterSaving::GoOn)) {
+        // A continue design saved by choice goes through its repeat step first; Fertig there
+        // saves it and leads on to the painting.
+        if (mode == msDesign && s.AppMode == msDesignRepeat) s.DesignFinishing = true;
+        return;
+      }
+    }
   }
-  if (!f.SaveDialog1.fileName.isEmpty()) {
-    WriteUnderRememberedName(f);
-    if (!s.UnsavedChanges) Leave(f);
-    return;
-  }
-  if (MayGiveUpDesign(f, AfterSaving::GoOn)) Leave(f);
+  // Done, from drawing as from the repeat step, leaves the designer: with the design saved, to
+  // painting it.
+  RestartWithSavedPattern(f);
 }
 
 bool MayLeaveDesigner(TForm1& f) {

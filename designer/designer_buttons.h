@@ -14,8 +14,9 @@ bool OpenDesignFile(TForm1& f, const QString& path);
 void PrintDesign(TForm1& f);
 // "Abbruch": from the repeat step back to drawing; from drawing back to the pattern from before.
 void CancelDesign(TForm1& f);
-// "Fertig": an unsaved design is written (under its remembered name without a dialog), then
-// the designer is left as Abbruch leaves it.
+// "Fertig": an unsaved design is written (under its remembered name without a dialog; a continue
+// design by way of its repeat step, whose Fertig then saves without asking again), then the
+// designer is left for the pattern from before, or for painting the design saved.
 void DesignDone(TForm1& f);
 
 // Before the program ends from the designer: unsaved changes of a design are offered for saving

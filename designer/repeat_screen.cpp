@@ -3,88 +3,44 @@
 #include <algorithm>
 
 #include "core/solution.h"
-#include "exercise/exercise_steps.h"
 #include "form/main_form.h"
-#include "screen/button_rows.h"
-#include "screen/composition.h"
-#include "screen/icons.h"
-#include "screen/screens.h"
+#include "screen/show.h"
 
 namespace {
 
-const QString kRepeatLine = QStringLiteral("Das Muster wiederholen ab Spalte: ");
-
-void WriteRepeatLine(TForm1& f) {
-  const TGeometry& g = f.s.Geo;
-  WriteText(f, g.TemplateLeft, g.H - 130,
-            kRepeatLine + QString::number(f.s.Pattern.RepeatWidth + 1) + QStringLiteral("  "));
-}
-
-// The whole solution becomes the painting, so the grid shows the continued pattern. The colour
-// the user draws with stays: computing the solution would make the motif's first colour the
-// paint colour behind the user's back.
-void PreviewContinuation(TForm1& f) {
-  const TColor paintColor = f.s.PaintColor;
-  ComputeSolution(f, ekContinue);
-  f.s.PaintColor = paintColor;
-  f.s.PaintGrid = f.s.SolutionGrid;
-  RedrawPaintGrid(f);
-}
-
-// The bar stands at x 376, right of the line as it runs on an 800-pixel screen. On a wider screen
-// the grid, and the line with it, begins further right: the bar then moves along so that it
-// never covers the line's end.
-int RepeatBarLeft(TForm1& f) {
-  Canvas& c = f.ScreenBuffer;
-  c.font.name = QStringLiteral("Arial");
-  c.font.points = 14;
-  const QString widest = kRepeatLine + QString::number(f.s.Geo.ColCount / 2 + 1);
-  return std::max(376, f.s.Geo.TemplateLeft + c.TextWidth(widest) + 2);
+// The preview of the pattern continued. The colour the user draws with stays: the solution
+// would make the motif's first colour the paint colour behind the user's back.
+void PreviewContinuation(AppState& s) {
+  ComputeSolution(s.Pattern, ekContinue, s.Geo.ColCount, s.Geo.RowCount, s.SolutionGrid);
 }
 
 }  // namespace
 
-void ShowRepeatScreen(TForm1& f) {
+void EnterRepeatStep(TForm1& f) {
   AppState& s = f.s;
-  TGeometry& g = s.Geo;
-  HidePaintBox(f);
-  HideKindFrames(f);
-  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
+  s.ExerciseKind = ekContinue;
+  s.Pattern.Rows = s.Geo.RowCount;
+  s.Pattern.Columns = ContinueWidth(s.Geo.ColCount);
+  s.AppMode = msDesignRepeat;
   s.PipetteArmed = false;
-  f.sh_SGemalt.Hide();
-  ShowButtonRow(f, ButtonRow::RepeatStep);
-
-  f.EraseAllFromBackground();
-  for (Icon icon : {Icon::Save, Icon::Cancel, Icon::Done}) DrawIcon(f, ToBuffer, icon);
-  WriteSmallText(f, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
-  WriteSmallText(f, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
-  WriteSmallText(f, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
-  ShowPaintArea(f);
-
-  const std::uint8_t found = FindRepeatWidth(s.Pattern, g.ColCount, g.RowCount);
+  LayOutScreen(s);
+  // The motif as drawn, within what the bar offers: at least one column, at most half the
+  // width. A width the bar cannot show would be stored without the user seeing it.
+  const int found = FindRepeatWidth(s.Pattern, s.Geo.ColCount, s.Geo.RowCount);
+  const auto width = static_cast<std::uint8_t>(std::clamp(found, 1, s.Geo.ColCount / 2));
   // Another width is another pattern to store.
-  if (found != s.Pattern.RepeatWidth) s.UnsavedChanges = true;
-  s.Pattern.RepeatWidth = found;
-  WriteRepeatLine(f);
-  PreviewContinuation(f);
-
-  f.sb_wdh.SetBounds(RepeatBarLeft(f), g.H - 130, 289, 25);
-  f.sb_wdh.SetMax(g.ColCount / 2);
-  f.sb_wdh.SetPosition(s.Pattern.RepeatWidth);
-  // The bar may already have stood where the width was brought to; the width then still has
-  // to be the one the bar shows, or a file would store a width that cannot be chosen.
-  if (s.Pattern.RepeatWidth != f.sb_wdh.Position()) SetRepeatWidth(f, f.sb_wdh.Position());
-  f.sb_wdh.Show();
+  if (width != s.Pattern.RepeatWidth) s.UnsavedChanges = true;
+  s.Pattern.RepeatWidth = width;
+  PreviewContinuation(s);
+  ShowScreen(f);
 }
 
 void SetRepeatWidth(TForm1& f, int position) {
   AppState& s = f.s;
-  const TGeometry& g = s.Geo;
   const auto width = static_cast<std::uint8_t>(position);
-  if (width != s.Pattern.RepeatWidth) s.UnsavedChanges = true;
+  if (s.AppMode != msDesignRepeat || width == s.Pattern.RepeatWidth) return;
+  s.UnsavedChanges = true;
   s.Pattern.RepeatWidth = width;
-  PreviewContinuation(f);
-  f.EraseFromBackground(QRect(0, g.H - 130, g.W, 30));
-  WriteRepeatLine(f);
-  f.CopyToWindow(QRect(0, g.GridTop, g.W, g.H - 110));
+  PreviewContinuation(s);
+  ShowScreen(f);
 }

@@ -3,8 +3,9 @@
 // motif, and the painting grid previews the pattern continued with it.
 class TForm1;
 
-// Composes the repeat screen into the ScreenBuffer; the caller copies it to the window.
-void ShowRepeatScreen(TForm1& f);
-// The repeat bar moved to `width`, by the user or by the program: the motif is that many
-// columns, and the preview shows the pattern continued with it.
+// From drawing a continue design to its repeat step: the design is laid out as wide as it is
+// painted, and the motif's width found, within what the bar offers.
+void EnterRepeatStep(TForm1& f);
+// The repeat bar moved to `width`: the motif is that many columns, and the preview shows the
+// pattern continued with it.
 void SetRepeatWidth(TForm1& f, int width);

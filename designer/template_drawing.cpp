@@ -4,7 +4,9 @@
 #include "designer/paint_box.h"
 #include "form/main_form.h"
 #include "screen/colour_mark.h"
-#include "screen/screens.h"
+#include "screen/design_screens.h"
+#include "screen/grids.h"
+#include "screen/show.h"
 
 namespace {
 
@@ -13,47 +15,31 @@ bool InsideTemplate(const TForm1& f, int X, int Y) {
   return X > 0 && Y >= 0 && X < f.sh_Vorlage.Width() && Y < f.sh_Vorlage.Height();
 }
 
-// Paints one cell: only its own rectangle is drawn and copied to the window. With marks shown,
-// a cell that brings a new colour into the design or takes the last cell of one away changes
-// the marks of others: then the whole template and the paint box are drawn again.
-void FillDesignCell(TForm1& f, int c, int r) {
+}  // namespace
+
+void DrawDesignCell(TForm1& f, int c, int r) {
   AppState& s = f.s;
   const TGeometry& g = s.Geo;
   const TColourMarks marksBefore = ShownColourMarks(s);
   s.Pattern.Cells[CellIndex(c, r)] = s.PaintColor;
-  const TColourMarks marks = ShownColourMarks(s);
-  Canvas& buffer = f.ScreenBuffer;
-  if (marks != marksBefore) {
-    // The next cell is drawn with the pen this one found, as without marks.
-    const Pen pen = buffer.pen;
-    DrawTemplateCells(buffer, s);
-    f.CopyToWindow(QRect(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH));
-    ShowPaintBoxMarks(f);
-    buffer.pen = pen;
+  s.DragPainting = true;
+  s.UnsavedChanges = true;
+  // Only the cell is drawn anew; but with marks shown, a cell that brings a new colour into the
+  // design or takes the last cell of one away changes the marks of others: then the whole
+  // template and the paint box are.
+  if (ShownColourMarks(s) == marksBefore) {
+    Refresh(f, GridCellRect(g.TemplateLeft, g.GridTop, g, c, r));
     return;
   }
-  buffer.brush.style = BrushStyle::Solid;
-  buffer.brush.color = s.PaintColor;
-  const int x = g.TemplateLeft + c * g.CellW, y = g.GridTop + r * g.CellH;
-  buffer.Rectangle(x, y, x + g.CellW, y + g.CellH);
-  DrawColourMark(buffer, QRectF(x, y, g.CellW, g.CellH), s.PaintColor, marks);
-  f.CopyToWindow(QRect(x, y, g.CellW, g.CellH));
-}
-
-}  // namespace
-
-void DrawDesignCell(TForm1& f, int c, int r) {
-  FillDesignCell(f, c, r);
-  f.s.DragPainting = true;
-  f.s.UnsavedChanges = true;
+  Refresh(f, TemplateRect(g));
+  Refresh(f, SwatchesRect(g));
+  Refresh(f, CurrentColorBoxRect(g));
 }
 
 void TakeDesignColour(TForm1& f, int c, int r) {
-  AppState& s = f.s;
-  s.PaintColor = s.Pattern.Cells[CellIndex(c, r)];
-  f.sh_Vorlage.cursor = Qt::PointingHandCursor;
-  s.PipetteArmed = false;
-  ShowCurrentColor(f);
+  f.s.PaintColor = f.s.Pattern.Cells[CellIndex(c, r)];
+  f.s.PipetteArmed = false;
+  ShowPaintColour(f);
 }
 
 void DesignerTemplateDown(TForm1& f, MouseButton button, int X, int Y) {

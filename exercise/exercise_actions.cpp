@@ -4,77 +4,54 @@
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "form/sound.h"
-#include "screen/composition.h"
-#include "screen/screens.h"
-
-namespace {
-
-// Before the delete button's step: the child's painting comes back in place of the solution.
-void HideSolutionOnWindow(TForm1& f) {
-  if (!f.s.SolutionShown) return;
-  HideSolution(f);
-  f.CopyToWindow(PaintGridRect(f));
-}
-
-}  // namespace
+#include "screen/show.h"
 
 void CancelExercise(TForm1& f) {
-  HideSolutionOnWindow(f);
-  f.s.AppMode = msDone;
+  AppState& s = f.s;
+  CancelExercise(s.Exercise);
   f.Timer1.Stop();
-  FormPaint(f);
+  s.AppMode = msDone;
+  s.SolutionShown = false;
+  s.RefusalShown = Refusal::None;
+  ShowScreen(f);
 }
 
 void PaintAgain(TForm1& f) {
-  HideSolutionOnWindow(f);
   PlayMusic(f, QStringLiteral("start.mid"));
-  f.s.AppMode = msPainting;
   StartExercise(f);
-  f.CopyAllToWindow();
-  FormPaint(f);
 }
 
 void NextKind(TForm1& f) {
   AppState& s = f.s;
   TExerciseKind next = NextKind(s.ExerciseKind);
+  const std::uint8_t columns = s.Geo.ColCount;
   if (s.ExerciseKind == ekMirror) {
     // Continuing doubles the width. A pattern wider than 21 columns would not fit the grid's
     // 41 columns then, so its continue kind is skipped and the width stays.
-    if (ContinueWidth(s.Geo.ColCount) > MaxColumns) {
+    if (ContinueWidth(columns) > MaxColumns)
       next = NextKind(ekContinue);
-    } else {
-      WidenToContinue(s);
-    }
+    else
+      s.Pattern.Columns = ContinueWidth(columns);
   } else if (s.ExerciseKind == ekContinue) {
-    NarrowToMotif(s);
+    s.Pattern.Columns = MotifWidth(columns);
   }
   s.ExerciseKind = next;
-  s.Pattern.Kind = s.ExerciseKind;
-  ComputeSolution(f, s.ExerciseKind);
-  ClearPaintGrid(f);
-  ComposeScreen(f);
-  ShowMotifForContinue(f);
-  f.CopyAllToWindow();
+  s.Pattern.Kind = next;
+  // On the done screen the next kind is a new exercise; while painting, the painting begins anew
+  // in the new kind and the clock and the counters go on.
+  if (!OnPaintingScreen(s.Exercise)) {
+    StartExercise(f);
+    return;
+  }
+  s.SolutionShown = false;
+  s.RefusalShown = Refusal::None;
+  PrepareSolution(s);
+  s.Exercise.PaintGrid =
+      StartingPainting(s.Pattern, s.ExerciseKind, s.Geo.ColCount, s.Geo.RowCount);
+  ShowScreen(f);
 }
 
 void ToggleSolution(TForm1& f) {
-  AppState& s = f.s;
-  const TGeometry& g = s.Geo;
-  const char* caption;
-  if (!s.SolutionShown) {
-    s.ScratchGrid = s.PaintGrid;
-    s.PaintGrid = s.SolutionGrid;
-    RedrawPaintGrid(f);
-    s.SolutionShown = true;
-    s.PaintGrid = s.ScratchGrid;
-    caption = "Lösung verstecken";
-  } else {
-    HideSolution(f);
-    caption = "Lösung zeigen";
-  }
-  const QRect captionPlace(g.HelpLeft, g.CaptionTop, 120, 20);
-  f.EraseFromBackground(captionPlace);
-  f.CopyToWindow(captionPlace);
-  WriteSmallText(f, g.HelpLeft, g.CaptionTop, QString::fromUtf8(caption));
-  f.CopyToWindow(PaintGridRect(f));
+  f.s.SolutionShown = !f.s.SolutionShown;
+  ShowScreen(f);
 }

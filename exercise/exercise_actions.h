@@ -4,10 +4,10 @@ class TForm1;
 
 // "Abbrechen" while painting: the clock stops and the done screen shows the painting as it is.
 void CancelExercise(TForm1& f);
-// "Noch einmal" on the done screen, or a press on a finished painting: the same exercise
-// starts afresh, with its music.
+// "Noch einmal" on the done screen: the same exercise starts afresh, with its music.
 void PaintAgain(TForm1& f);
-// The kind picture: the exercise changes to the next kind of the cycle, with an empty painting.
+// The kind picture: while painting, the painting begins anew in the next kind of the cycle, the
+// clock and the counters going on; on the done screen a new exercise of the next kind begins.
 void NextKind(TForm1& f);
 // "Lösung zeigen" shows the solution in the painting grid; "Lösung verstecken" brings the
 // child's painting back.

@@ -1,15 +1,13 @@
 #include "exercise/painting.h"
 
 #include "core/drag_path.h"
-#include "core/solution.h"
-#include "exercise/exercise_actions.h"
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "form/sound.h"
-#include "screen/colour_mark.h"
-#include "screen/composition.h"
 #include "screen/counters.h"
-#include "screen/screens.h"
+#include "screen/drawing.h"
+#include "screen/grids.h"
+#include "screen/show.h"
 
 bool InsideGrid(const TGeometry& g, int X, int Y) {
   return X > 0 && Y >= 0 && X < WorkingColumns(g.ColCount) * g.CellW &&
@@ -18,93 +16,74 @@ bool InsideGrid(const TGeometry& g, int X, int Y) {
 
 namespace {
 
-// What the mode asks of a press before it paints. False when the press did all there is to do.
-bool PrepareForPress(TForm1& f) {
-  AppState& s = f.s;
-  switch (s.AppMode) {
-    case msStart:
-      s.AppMode = msPainting;
-      ComposeScreen(f);
-      break;
-    case msPainting:
-      if (!f.Timer1.Running()) {
-        // The first press of an exercise starts it afresh.
-        if (s.ExerciseKind != ekContinue) ClearPaintGrid(f);
-        ResetCounters(s);
-        DrawCounters(f.ScreenBuffer, f.s);
-        f.CopyToWindow(QRect(s.Geo.RightCountLeft, s.Geo.CounterTop, 350, 25));
-        f.Timer1.Start();
-      }
-      break;
-    case msDone:
-      if (s.ExerciseFinished) {
-        PaintAgain(f);
-        return false;
-      }
-      break;
-    default:
-      break;
-  }
-  if (s.SolutionShown) {
-    HideSolution(f);
-    f.CopyToWindow(PaintGridRect(f));
-  }
-  f.sh_SGemalt.showHint = false;
-  return true;
+bool ExerciseShown(const AppState& s) {
+  return s.AppMode == msPainting || s.AppMode == msDone;
 }
 
-void TakeColour(TForm1& f, TColor cell) {
-  f.s.PaintColor = cell;
-  FillPaintColorSwatch(f, true);
+// What every press that did something does first: the solution shown gives way to the painting,
+// a first press starts the clock with the counters at 0.
+void AfterPress(TForm1& f, const TPressOutcome& out) {
+  AppState& s = f.s;
+  f.sh_SGemalt.showHint = false;
+  if (s.SolutionShown) {
+    s.SolutionShown = false;
+    Refresh(f, PaintGridRect(s.Geo));
+    Refresh(f, QRect(s.Geo.HelpLeft, s.Geo.CaptionTop, 120, 20));
+  }
+  if (out.Started) {
+    f.Timer1.Start();
+    for (const QRect& strip :
+         {TimeCountStrip(s.Geo), RightCountStrip(s.Geo), ErrorCountStrip(s.Geo)})
+      Refresh(f, strip);
+  }
+}
+
+void TakeColour(TForm1& f, TColor colour) {
+  f.s.PaintColor = colour;
+  Refresh(f, PaintColorSwatchRect(f.s.Geo));
 }
 
 }  // namespace
 
 void TakeColourFromPainting(TForm1& f, int c, int r) {
-  if (!PrepareForPress(f)) return;
-  TakeColour(f, f.s.PaintGrid[CellIndex(c, r)]);
+  if (!ExerciseShown(f.s)) return;
+  const TPressOutcome out = TakeCellColour(f.s.Exercise, c, r);
+  if (out.Result == PressResult::Ignored) return;
+  AfterPress(f, out);
+  TakeColour(f, out.Colour);
 }
 
 void PaintCell(TForm1& f, int c, int r) {
-  if (!PrepareForPress(f)) return;
   AppState& s = f.s;
-  const TGeometry& g = s.Geo;
-  TColor& cell = s.PaintGrid[CellIndex(c, r)];
-  if (s.ExerciseKind == ekContinue && cell != EmptyColor) {
-    // A continue exercise never paints over a coloured cell: pressing it picks its colour.
-    TakeColour(f, cell);
-    return;
-  }
-  const TColor expected = s.SolutionGrid[CellIndex(c, r)];
-  if (s.Pattern.CheckPainting == 1 && !ColorsMatch(expected, s.PaintColor)) {
-    ++s.ErrorCount;
-    DrawErrorCount(f.ScreenBuffer, f.s);
-    f.CopyToWindow(ErrorCountStrip(f.s.Geo));
-    s.DragPainting = false;
-    PlayEffect(f);
-    ShowStatus(
-        f, expected == EmptyColor
-               ? QStringLiteral("Diese Stelle ist in der Vorlage leer!")
-               : QStringLiteral("Falsche Farbe! Klicke auf die Farbe, mit der du malen willst!"));
-    s.ErrorShown = true;
-    return;
-  }
-  if (cell != s.PaintColor) {
-    cell = s.PaintColor;
-    Canvas& buffer = f.ScreenBuffer;
-    buffer.brush.style = BrushStyle::Solid;
-    buffer.brush.color = s.PaintColor;
-    const QRect cellRect(g.PaintLeft + c * g.CellW, g.PaintTop + r * g.CellH, g.CellW, g.CellH);
-    buffer.FillRect(cellRect);
-    DrawColourMark(buffer, cellRect, s.PaintColor, ShownColourMarks(s));
-    f.CopyToWindow(cellRect);
-    ++s.RightCount;
-    DrawRightCount(f.ScreenBuffer, f.s);
-    f.CopyToWindow(RightCountStrip(f.s.Geo));
-    if (s.ErrorShown) {
-      s.ErrorShown = false;
-      ShowStatus(f, s.InstructionText);
-    }
+  if (!ExerciseShown(s)) return;
+  const TPressOutcome out = PressCell(s.Exercise, RulesOf(s), s.PaintColor, c, r);
+  if (out.Result == PressResult::Ignored) return;
+  AfterPress(f, out);
+  switch (out.Result) {
+    case PressResult::ColourTaken:
+      // A continue exercise never paints over a coloured cell: pressing it picks its colour.
+      TakeColour(f, out.Colour);
+      return;
+    case PressResult::RefusedEmpty:
+    case PressResult::RefusedColour:
+      s.DragPainting = false;
+      Refresh(f, ErrorCountStrip(s.Geo));
+      PlayEffect(f);
+      s.RefusalShown =
+          out.Result == PressResult::RefusedEmpty ? Refusal::EmptyInTemplate : Refusal::WrongColour;
+      Refresh(f, StatusBand(s.Geo));
+      return;
+    case PressResult::Painted:
+      Refresh(f, GridCellRect(s.Geo.PaintLeft, s.Geo.PaintTop, s.Geo, c, r));
+      Refresh(f, RightCountStrip(s.Geo));
+      if (s.RefusalShown != Refusal::None) {
+        s.RefusalShown = Refusal::None;
+        Refresh(f, StatusBand(s.Geo));
+      }
+      break;
+    case PressResult::AlreadyPainted:
+    case PressResult::Ignored:
+      break;
   }
   s.DragPainting = true;
 }
@@ -126,38 +105,19 @@ void EndPaintStroke(TForm1& f) {
   AppState& s = f.s;
   s.DragPainting = false;
   s.LastDragPoint.reset();
-  if (!IsExerciseComplete(f)) return;
-  PlayMusic(f, QStringLiteral("geschafft.mid"));
-  ComposeScreen(f);
-  DrawPatternTemplate(f);
-  RedrawPaintGrid(f);
-  DrawCounters(f.ScreenBuffer, f.s);
-  ShowStatus(f, CompletionText(s.ElapsedSeconds, s.ErrorCount));
-  f.CopyAllToWindow();
-}
-
-QString CompletionText(unsigned seconds, unsigned errors) {
-  return QStringLiteral("       Fertig! Du hast ") + QString::number(seconds) +
-         QStringLiteral(" Sekunden gebraucht und dabei ") + QString::number(errors) +
-         QStringLiteral(" Fehler gemacht!");
-}
-
-bool IsExerciseComplete(TForm1& f) {
-  AppState& s = f.s;
-  if (!PaintingMatches(s.SolutionGrid, s.PaintGrid, s.Geo.ColCount, s.Geo.RowCount)) return false;
-  s.ExerciseFinished = true;
+  if (!ExerciseShown(s) || !FinishIfComplete(s.Exercise, RulesOf(s))) return;
   f.Timer1.Stop();
   s.AppMode = msDone;
-  return true;
+  s.RefusalShown = Refusal::None;
+  PlayMusic(f, QStringLiteral("geschafft.mid"));
+  ShowScreen(f);
 }
 
 void TickClock(TForm1& f) {
-  ++f.s.ElapsedSeconds;
-  DrawTimeCount(f.ScreenBuffer, f.s);
-  f.CopyToWindow(TimeCountStrip(f.s.Geo));
+  CountSecond(f.s.Exercise);
+  Refresh(f, TimeCountStrip(f.s.Geo));
 }
 
 void TakeColourFromTemplate(TForm1& f, int c, int r) {
-  const TColor cell = f.s.Pattern.Cells[CellIndex(c, r)];
-  TakeColour(f, cell == 0 ? EmptyColor : cell);
+  TakeColour(f, f.s.Pattern.Cells[CellIndex(c, r)]);
 }

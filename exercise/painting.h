@@ -1,9 +1,7 @@
 #pragma once
-// The exercise itself: painting a cell of the painting grid with its check, counters, clock and
+// The exercise on the screen: a press on the painting grid with its check, counters, clock and
 // sound; a drag that paints every cell on its way; the completion; and taking a colour from the
 // template or the painting.
-#include <QString>
-
 #include "core/geometry.h"
 
 class TForm1;
@@ -13,9 +11,8 @@ class TForm1;
 // belongs to no cell.
 bool InsideGrid(const TGeometry& g, int X, int Y);
 
-// A press on cell (c, r) of the painting grid: the mode's step first (the start screen's first
-// press begins painting, a finished painting begins again, the solution shown goes), then the
-// check and the paint, or an error with its sound and text.
+// A press on cell (c, r) of the painting grid with the left or middle button: the check and the
+// paint, or an error with its sound and explanation. A finished painting stays as it is.
 void PaintCell(TForm1& f, int c, int r);
 // The same press with the right button: the cell's colour becomes the paint colour.
 void TakeColourFromPainting(TForm1& f, int c, int r);
@@ -25,15 +22,9 @@ void DragPaintTo(TForm1& f, int X, int Y);
 // The press or drag ended: a painting that now matches the solution is finished, with its music
 // and the done screen.
 void EndPaintStroke(TForm1& f);
-// True when every cell of the painting matches the solution; then the exercise is finished,
-// the clock stops and the mode becomes msDone.
-bool IsExerciseComplete(TForm1& f);
 // One second passed on the clock.
 void TickClock(TForm1& f);
 
 // A press on cell (c, r) of the template outside the designer: its colour becomes the paint
 // colour.
 void TakeColourFromTemplate(TForm1& f, int c, int r);
-
-// The completion line of the status band.
-QString CompletionText(unsigned seconds, unsigned errors);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/app_mode.h"
+#include "core/exercise.h"
 #include "core/exercise_kind.h"
 #include "core/focus_order.h"
 #include "core/geometry.h"
@@ -14,6 +15,9 @@
 #include "core/solution.h"
 
 constexpr TColor StartPaintColor = MakeColor(255, 0, 64);
+
+// Why the status line explains a refused press instead of saying what to do.
+enum class Refusal : std::uint8_t { None, EmptyInTemplate, WrongColour };
 
 // Whose pattern folder the program works in: the user's own (beside the program or in her data
 // folder), the class folder that the school's configuration names, or, when no folder of her own
@@ -33,25 +37,26 @@ struct AppState {
   // Done may write over without asking.
   QString DesignFile;
 
-  TGrid SolutionGrid{};
-  TGrid PaintGrid{};
-  TGrid ScratchGrid{};  // holds the child's painting while the solution is shown
+  // The child's exercise: its phase, painting and counters. While the chooser or the designer is
+  // open it waits, untouched, for the way back to it.
+  TExercise Exercise;
+  TGrid SolutionGrid = EmptyGrid();  // of the pattern and the kind shown
 
   TColor PaintColor = StartPaintColor;
-  std::uint16_t RightCount = 0;
-  std::uint16_t ErrorCount = 0;
-  std::uint16_t ElapsedSeconds = 0;
-
   bool DragPainting = false;
-  bool ExerciseFinished = false;
-  bool SolutionShown = false;
-  bool ErrorShown = false;
+  bool SolutionShown = false;  // the painting grid shows the solution; the painting is kept
+  Refusal RefusalShown = Refusal::None;
   bool SoundOn = true;
   // Every coloured cell, box and swatch carries its colour's mark as well (TColourMarks), for a
   // child who cannot tell some colours apart. Lasts one run; nothing stores it.
   bool ColourMarks = false;
   bool PipetteArmed = false;
-  QString InstructionText;
+  // The chooser shows the pattern of the list's selected name; before a name is chosen it shows
+  // the program's welcome instead.
+  bool ChooserPreview = false;
+  // The designer's Fertig asked to save a continue design and was answered Yes: its repeat step
+  // saves without asking again and leads on to the painting.
+  bool DesignFinishing = false;
 
   // The last point of the painting grid handled during a drag; moves in between are filled in.
   std::optional<std::pair<int, int>> LastDragPoint;
@@ -94,18 +99,7 @@ inline void TakeBackSavedPattern(AppState& s) {
 
 // A continue pattern is drawn as its motif and painted twice as wide (less one column when the
 // motif's width is odd): the grid's columns and the pattern's stored width change together.
-inline void WidenToContinue(AppState& s) {
-  s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
-  s.Pattern.Columns = s.Geo.ColCount;
-}
 inline void NarrowToMotif(AppState& s) {
   s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
   s.Pattern.Columns = s.Geo.ColCount;
-}
-
-// The counters and the clock of a painting that starts afresh.
-inline void ResetCounters(AppState& s) {
-  s.RightCount = 0;
-  s.ErrorCount = 0;
-  s.ElapsedSeconds = 0;
 }

@@ -80,20 +80,11 @@ void TForm1::RequestEnd() {
   if (quit_) QTimer::singleShot(0, quit_);
 }
 
-void TForm1::EraseFromBackground(const QRect& rect) {
-  BackgroundBitmap.DrawOn(ScreenBuffer, rect);
-}
-
 // Within the paint handler the window gets the whole buffer at the handler's end: a part copied
 // or drawn onto it before would be overwritten.
 void TForm1::CopyToWindow(const QRect& rect) {
   if (Form.InPaintHandler() && !rect.contains(QRect(0, 0, s.Geo.W, s.Geo.H))) return;
   Form.CopyToWindow(ScreenBuffer, rect);
-}
-
-void TForm1::DrawOnWindow(const std::function<QRect(Canvas& window)>& draw) {
-  if (Form.InPaintHandler()) return;
-  Form.WindowChanged(draw(Form.Window()));
 }
 
 void TForm1::CopyAllToWindow() {

@@ -115,15 +115,12 @@ class TForm1 {
   void RequestEnd();
   bool EndRequested() const { return s.EndRequested; }
 
-  // Erases a rectangle of the ScreenBuffer by drawing the background over it.
-  void EraseFromBackground(const QRect& rect);
-  void EraseAllFromBackground() { EraseFromBackground(BackgroundBitmap.Rect()); }
+  // What the screens are drawn from besides the state.
+  ScreenArt Art() const { return {BackgroundBitmap, Pictures}; }
 
   // Copies a rectangle of the ScreenBuffer to the same place of the window.
   void CopyToWindow(const QRect& rect);
   void CopyAllToWindow();
-  // Draws straight onto the window and repaints the rectangle that the drawing returns.
-  void DrawOnWindow(const std::function<QRect(Canvas& window)>& draw);
 
   Shape& KindFrame(int kind) { return *sh_aa.at(static_cast<std::size_t>(kind)); }
 

@@ -5,10 +5,17 @@
 #include <array>
 
 #include "core/picture_files.h"
+#include "platform/tiled_background.h"
 
 class TForm1;
 
 using PictureSet = std::array<QImage, PictureCount>;
+
+// What every screen is drawn from besides the state: the background and the pictures.
+struct ScreenArt {
+  const TiledBackground& background;
+  const PictureSet& pictures;
+};
 
 // Reads every picture of the folder (ending with a separator); one that cannot be read stays
 // null. Needs no window: the program reads them on a second thread while its window is made.

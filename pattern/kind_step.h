@@ -10,5 +10,6 @@ class TForm1;
 void ChooseKindForExercise(TForm1& f, TExerciseKind kind);
 // Done in the kind step: the exercise starts in the chosen kind.
 void KindStepDone(TForm1& f);
-// Back to the pattern in SavedPattern, or into the chooser when there is none.
+// Back to the pattern in SavedPattern and its exercise as it was left, or into the chooser when
+// there is none.
 void RestartWithSavedPattern(TForm1& f);

@@ -4,14 +4,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "core/screen_layout.h"
 #include "core/solution.h"
-#include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "pattern/pattern_storage.h"
 #include "pattern/slow_folder.h"
-#include "screen/composition.h"
-#include "screen/screens.h"
 
 namespace {
 
@@ -77,28 +73,20 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
   }
   s.UnsavedChanges = false;
   s.DesignFile = target.path;
+  // The design is now the pattern to return to, and its exercise a new one.
   KeepPatternToReturnTo(s);
+  s.Exercise = TExercise{};
   s.ExerciseKind = kind;
-  // The designer shows no painting grid to pre-fill; its screens stay as they are.
-  if (s.AppMode < msDesign) ShowMotifForContinue(f);
-  ComputeSolution(f, kind);
 }
 
 bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from) {
   AppState& s = f.s;
-  TGeometry& g = s.Geo;
   const std::optional<std::optional<TPatternRecord>> answered = ReadPatternPatiently(f, path);
   const std::optional<TPatternRecord> read = answered.value_or(std::nullopt);
   if (!read) {
     ClearPattern(s.Pattern);
     // The name line names what is shown: an empty grid is no longer the pattern named before.
     s.PatternName.clear();
-    if (from == LoadSource::Chooser) {
-      const QRect area(0, 0, g.W / 2, g.H - 150);
-      f.EraseFromBackground(area);
-    }
-    DrawPatternTemplate(f);
-    f.CopyAllToWindow();
     // A folder that did not answer has been named already.
     if (answered)
       f.dialogs.Message(MsgKind::Warning,
@@ -108,23 +96,14 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     return false;
   }
   s.Pattern = *read;
-  TPatternRecord& p = s.Pattern;
-  g.ColCount = p.Columns;
-  if (s.AppMode == msDesign && p.Kind == ekContinue) NarrowToMotif(s);
-  // The size bar keeps its range; when its position moves, its change runs as if the user had
-  // moved it. The grid is then laid out for the pattern's own counts, which may lie beyond the
-  // bar's 5..20 (a continue pattern of 24 columns is previewed whole), and a preview never uses
-  // the cell size of another screen.
-  const int position = std::clamp(static_cast<int>(p.Columns), f.sb_Cols.Min(), f.sb_Cols.Max());
-  if (position != f.sb_Cols.Position()) f.sb_Cols.SetPosition(position);
-  g.ColCount = p.Columns;
-  g.RowCount = p.Rows;
-  LayOutGrids(g, false);
-  if (s.AppMode != msDesign)
-    f.sh_Vorlage.SetBounds(g.TemplateLeft, g.GridTop, g.ColCount * g.CellW, g.RowCount * g.CellH);
-  s.ExerciseKind = static_cast<TExerciseKind>(p.Kind);
+  s.ExerciseKind = static_cast<TExerciseKind>(s.Pattern.Kind);
   s.PatternName = PatternNameOf(path);
-
-  f.EraseFromBackground(QRect(0, 0, g.W / 2, g.H - 130));
+  // The designer draws on the pattern's own counts, which may lie beyond the size bar's 5..20;
+  // a continue pattern is drawn as its motif.
+  if (from == LoadSource::Designer) {
+    s.Geo.ColCount = s.Pattern.Columns;
+    s.Geo.RowCount = s.Pattern.Rows;
+    if (s.Pattern.Kind == ekContinue) NarrowToMotif(s);
+  }
   return true;
 }

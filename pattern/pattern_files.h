@@ -12,8 +12,8 @@ enum class LoadSource { Chooser, Designer };
 // told why.
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite);
 
-// Loads a pattern file into the current pattern and lays the grid out for it; the left half of
-// the screen is erased for the caller to show it. shownName is what a failure message names:
-// the list entry for the chooser, the chosen path for the designer. False when the file could
-// not be read (the empty template and the message have been shown).
+// Loads a pattern file into the current pattern; in the designer its counts become the design's.
+// The caller shows it. shownName is what a failure message names: the list entry for the
+// chooser, the chosen path for the designer. False when the file could not be read: the pattern
+// is then empty, the message has been shown and the chooser's selection removed.
 bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from);

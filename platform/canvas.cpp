@@ -81,8 +81,31 @@ QRect Canvas::ToDevice(const QRect& rect) const {
                QPoint(ToDevice(rect.right() + 1) - 1, ToDevice(rect.bottom() + 1) - 1));
 }
 
+void Canvas::SetClip(const QRect& rect) {
+  clip_ = rect;
+}
+
+void Canvas::ClearClip() {
+  clip_.reset();
+}
+
+QRect Canvas::Clipped(const QRect& rect) const {
+  return clip_ ? rect.intersected(*clip_) : rect;
+}
+
+QRect Canvas::DrawableDevice() const {
+  return clip_ ? ToDevice(*clip_).intersected(image_.rect()) : image_.rect();
+}
+
+void Canvas::ClipPainter(QPainter& p) const {
+  if (!clip_) return;
+  // The clip's device pixels, given in the painter's logical coordinates.
+  const QRect d = ToDevice(*clip_);
+  p.setClipRect(QRectF(d.x() / ratio_, d.y() / ratio_, d.width() / ratio_, d.height() / ratio_));
+}
+
 void Canvas::FillDevice(const QRect& device, TColor color) {
-  const QRect r = device.intersected(image_.rect());
+  const QRect r = device.intersected(DrawableDevice());
   if (r.isEmpty()) return;
   const QRgb rgb = ToRgb(color);
   uchar* bits = image_.bits();  // one detach check, not one a row
@@ -102,7 +125,7 @@ void Canvas::DotLine(int x1, int y1, int x2, int y2) {
   // Clipped to the canvas once; then only the pixels that are on are visited.
   const QRect band = ToDevice(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                                     QPoint(std::max(x1, x2), std::max(y1, y2))));
-  const QRect r = band.intersected(image_.rect());
+  const QRect r = band.intersected(DrawableDevice());
   if (r.isEmpty()) return;
   const int left = r.left();
   const int right = r.right();
@@ -148,6 +171,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   QPainter p(&image_);
+  ClipPainter(p);
   const bool clearPen = pen.style == PenStyle::Clear;
   if (clearPen) {
     p.setPen(Qt::NoPen);
@@ -168,6 +192,7 @@ void Canvas::MoveTo(int x, int y) {
 void Canvas::LineTo(int x, int y) {
   if (pen.style != PenStyle::Clear) {
     QPainter p(&image_);
+    ClipPainter(p);
     QPen qpen(ToQColor(pen.color), std::max(pen.width, 1));
     qpen.setStyle(pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     qpen.setCapStyle(Qt::FlatCap);
@@ -183,14 +208,19 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   const QFontMetrics fm(f);
   if (brush.style == BrushStyle::Solid)
     FillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()));
+  if (clip_ && !clip_->intersects(QRect(x, y, fm.horizontalAdvance(text) + 2, fm.height() + 2)))
+    return;
   QPainter p(&image_);
+  ClipPainter(p);
   p.setFont(f);
   p.setPen(Qt::black);
   p.drawText(QPoint(x, y + fm.ascent()), text);
 }
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
+  if (clip_ && !QRectF(*clip_).intersects(box)) return;
   QPainter p(&image_);
+  ClipPainter(p);
   PaintTextInBox(p, box, text, ink);
 }
 
@@ -224,13 +254,15 @@ void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {
   s.translate(clipped.left() - d.left(), clipped.top() - d.top());
   // In device pixels the target decides the size; at a fractional ratio the source's part may
   // be a pixel narrower or shorter, and its last column or row then stands in for the missing.
-  const QRect to = ToDevice(clipped).intersected(image_.rect());
+  const QRect whole = ToDevice(clipped).intersected(image_.rect());
+  // Under a clip only its part is copied, each device pixel from where the whole copy takes it.
+  const QRect to = whole.intersected(DrawableDevice());
   if (to.isEmpty()) return;
   const QImage& from = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
                            ? src
                            : src.convertToFormat(QImage::Format_RGB32);
-  const int fromLeft = std::min(ToDevice(s.left()), from.width() - 1);
-  const int fromTop = ToDevice(s.top());
+  const int fromLeft = std::min(ToDevice(s.left()) + (to.left() - whole.left()), from.width() - 1);
+  const int fromTop = ToDevice(s.top()) + (to.top() - whole.top());
   const int width = to.width();
   const int copied = std::min(width, from.width() - fromLeft);
   // Row pointers from one detach check each, not one a row.

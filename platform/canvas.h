@@ -16,8 +16,11 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "core/color.h"
+
+class QPainter;
 
 enum class PenStyle { Solid, Dot, Clear };
 enum class BrushStyle { Solid, Clear };
@@ -69,6 +72,15 @@ class Canvas {
   Brush brush;
   Font font;
 
+  // While a clip is set, every operation draws only inside it (logical coordinates); a part of the
+  // surface drawn anew under a clip is then the same, pixel for pixel, as the part of the whole
+  // drawn at once.
+  void SetClip(const QRect& rect);
+  void ClearClip();
+  const std::optional<QRect>& Clip() const { return clip_; }
+  // The part of the rectangle that drawing reaches now: all of it without a clip.
+  QRect Clipped(const QRect& rect) const;
+
   // Fills with the brush and outlines with the pen; (x2, y2) is excluded.
   void Rectangle(int x1, int y1, int x2, int y2);
   void Ellipse(int x1, int y1, int x2, int y2);
@@ -96,10 +108,15 @@ class Canvas {
 
  private:
   void DotLine(int x1, int y1, int x2, int y2);  // inclusive end points, axis-aligned
+  // The device pixels drawing may reach: the surface, or the clip's part of it.
+  QRect DrawableDevice() const;
+  // A painter on the surface that keeps to the clip.
+  void ClipPainter(QPainter& p) const;
   // Fills the device pixels of the rectangle, clipped to the surface.
   void FillDevice(const QRect& device, TColor color);
   QImage image_;
   double ratio_ = 1.0;
+  std::optional<QRect> clip_;
   int penX_ = 0;
   int penY_ = 0;
 };

@@ -131,6 +131,11 @@ void ScrollBar::SetMax(int maximum) {
 void ScrollBar::SetPosition(int position) {
   bar_->setValue(position);
 }
+void ScrollBar::SetQuietly(int minimum, int maximum, int position) {
+  const QSignalBlocker quiet(bar_);
+  bar_->setRange(minimum, maximum);
+  bar_->setValue(position);
+}
 void ScrollBar::SetBounds(int left, int top, int width, int height) {
   bar_->setGeometry(left, top, width, height);
 }

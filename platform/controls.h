@@ -58,6 +58,9 @@ class ScrollBar {
   void SetRange(int minimum, int maximum);
   void SetMax(int maximum);
   void SetPosition(int position);
+  // Range and position set as the program shows them, without running onChange: the bar shows
+  // what the state holds (a position outside the range stands at its end).
+  void SetQuietly(int minimum, int maximum, int position);
 
   void SetBounds(int left, int top, int width, int height);
   void Show();

@@ -58,10 +58,6 @@ void FormWidget::CopyToWindow(const Canvas& source, const QRect& rect) {
   update(rect);
 }
 
-void FormWidget::WindowChanged(const QRect& rect) {
-  update(rect);
-}
-
 void FormWidget::AddShape(Shape& shape) {
   shapes_.push_back(&shape);
   shape.changed = [this](const QRect& area) {

@@ -26,8 +26,6 @@ class FormWidget : public QWidget {
   // window and the buffer it shows are mostly alike, and a screen-sized copy costs a screen's
   // memory and the time to fill it.
   void CopyToWindow(const Canvas& source, const QRect& rect);
-  // Tells Qt that a part of the window surface was drawn directly.
-  void WindowChanged(const QRect& rect);
 
   // Shapes lie over the window in the order they were added; the last added lies on top.
   void AddShape(Shape& shape);

@@ -30,19 +30,11 @@ void CopyPlaced(Canvas& target, const QImage& picture, const QPoint& at, const Q
     std::memcpy(to + row * toStride, from + row * fromStride, rowBytes);
 }
 
-// A picture whose rows hold 32-bit pixels as the canvases' do.
-QImage WithCanvasPixels(const QImage& picture) {
-  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
-    return picture;
-  return picture.convertToFormat(QImage::Format_RGB32);
-}
-
 }  // namespace
 
 void TiledBackground::SetTiled(int width, int height, const QImage& tile) {
   size_ = QSize(width, height);
   tile_ = tile.convertToFormat(QImage::Format_RGB32);
-  stamps_.clear();
 }
 
 void TiledBackground::SetFilled(int width, int height, TColor color) {
@@ -51,14 +43,6 @@ void TiledBackground::SetFilled(int width, int height, TColor color) {
   tile.SetSizeUndrawn(kColorTile, kColorTile);
   tile.Image().fill(ToQColor(color));
   SetTiled(width, height, tile.Image());
-}
-
-void TiledBackground::Stamp(int x, int y, const QImage& picture) {
-  const QRect covered(QPoint(x, y), LogicalSize(picture));
-  std::erase_if(stamps_, [&covered](const Stamped& s) {
-    return covered.contains(QRect(s.at, LogicalSize(s.picture)));
-  });
-  stamps_.push_back({QPoint(x, y), WithCanvasPixels(picture)});
 }
 
 void TiledBackground::DrawOn(Canvas& target, const QRect& rect) const {
@@ -93,8 +77,4 @@ void TiledBackground::DrawMoved(Canvas& target, const QRect& rect, const QPoint&
   for (int x = area.left() / tw * tw; x <= area.right(); x += tw)
     for (int y = area.top() / th * th; y <= area.bottom(); y += th)
       CopyPlaced(target, tile_, QPoint(x, y), area, shift);
-  for (const Stamped& s : stamps_) {
-    const QRect placed = target.ToDevice(QRect(s.at, LogicalSize(s.picture)));
-    CopyPlaced(target, s.picture, placed.topLeft(), area.intersected(placed), shift);
-  }
 }

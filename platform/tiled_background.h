@@ -1,12 +1,11 @@
 #pragma once
 // The screen's background: a picture tiled from the top-left corner (or one colour where the
-// picture is missing), with the pictures stamped on it since. It is not kept as a screen-sized
+// picture is missing). It is not kept as a screen-sized
 // bitmap: a part is drawn from the tile whenever it is asked for, which costs no more than copying
 // it from such a bitmap would, and spares a screen's worth of memory and of start-up time.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <vector>
 
 #include "core/color.h"
 #include "platform/canvas.h"
@@ -17,12 +16,10 @@ class TiledBackground {
   // then given at that ratio, and Copy and Picture make surfaces of it.
   void SetRatio(double ratio) { ratio_ = ratio; }
   double Ratio() const { return ratio_; }
-  // A background of the size, the picture repeated over it; earlier stamps are gone.
+  // A background of the size, the picture repeated over it.
   void SetTiled(int width, int height, const QImage& tile);
-  // A background of the size in one colour; earlier stamps are gone.
+  // A background of the size in one colour.
   void SetFilled(int width, int height, TColor color);
-  // From now on the picture lies on the background at (x, y); it covers earlier stamps.
-  void Stamp(int x, int y, const QImage& picture);
 
   QRect Rect() const { return QRect(QPoint(0, 0), size_); }
   // Draws the rectangle of the background to the same place of the canvas.
@@ -36,12 +33,7 @@ class TiledBackground {
   // Draws the rectangle of the background to the canvas, moved by -offset.
   void DrawMoved(Canvas& target, const QRect& rect, const QPoint& offset) const;
 
-  struct Stamped {
-    QPoint at;
-    QImage picture;
-  };
   QSize size_;
   double ratio_ = 1.0;
   QImage tile_;
-  std::vector<Stamped> stamps_;
 };

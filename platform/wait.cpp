@@ -5,13 +5,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
-void WaitWithMessages(std::uint16_t ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() <= ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  QCoreApplication::processEvents();
-}
-
 namespace {
 
 // Work that ends within this time is waited for as a direct call would be.

@@ -1,14 +1,9 @@
 #pragma once
-// Waits that keep the window alive: a short pause, and the wait for work that runs on a thread
-// of its own (reading a folder that may hang).
+// The wait that keeps the window alive for work that runs on a thread of its own (reading a
+// folder that may hang).
 #include <chrono>
 #include <cstdint>
 #include <functional>
-
-// Waits just over ms milliseconds while the window's events go on being handled: repaints that
-// were asked for reach the screen, and a click in the meantime is handled, not lost. The caller
-// must be ready for any handler to run meanwhile.
-void WaitWithMessages(std::uint16_t ms);
 
 // How long the program waits for a slow folder before it shows that it waits, and before it
 // gives up.

@@ -23,15 +23,16 @@ void PrintSheet(TForm1& f) {
   sheet.texts = {{SheetLeft, TitleTop, SheetTitle(), SheetLeft},
                  {SheetLeft, NameTop, QStringLiteral("Muster: ") + s.PatternName, SheetLeft}};
   // A finished exercise's counters, right of the name line above the painted grid.
-  if (s.AppMode == msDone) {
+  const TExercise& ex = s.Exercise;
+  if (SheetReady(ex)) {
     const std::pair<int, QString> counters[] = {
-        {0, QStringLiteral("Richtige:")}, {125, QString::number(s.RightCount)},
-        {190, QStringLiteral("Fehler:")}, {290, QString::number(s.ErrorCount)},
-        {350, QStringLiteral("Zeit:")},   {420, QString::number(s.ElapsedSeconds)}};
+        {0, QStringLiteral("Richtige:")}, {125, QString::number(ex.RightCount)},
+        {190, QStringLiteral("Fehler:")}, {290, QString::number(ex.ErrorCount)},
+        {350, QStringLiteral("Zeit:")},   {420, QString::number(ex.ElapsedSeconds)}};
     for (const auto& [offset, text] : counters)
       sheet.texts.push_back({X2 + offset, NameTop, text, X2});
   }
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells},
-                 {X2, g.ColCount, g.RowCount, s.PaintGrid}};
+                 {X2, g.ColCount, g.RowCount, ex.PaintGrid}};
   PrintOrOfferPdf(f, sheet);
 }

@@ -1,53 +1,65 @@
 #include "screen/counters.h"
 
+#include <algorithm>
+
 #include "form/app_state.h"
 #include "platform/canvas.h"
+#include "screen/drawing.h"
 
 namespace {
 
-void DrawBox(Canvas& c, const TGeometry& g, int left, int boxOffset, int boxWidth, int textOffset,
-             TColor color, unsigned value) {
-  c.brush.style = BrushStyle::Solid;
-  c.brush.color = color;
-  c.FillRect(QRect(left + boxOffset, g.CounterTop, boxWidth, 25));
-  c.font.name = QStringLiteral("Arial");
-  c.font.points = 14;
-  c.TextOut(left + textOffset, g.CounterTop, QString::number(value));
+struct CounterBox {
+  int labelLeft;
+  int boxOffset;  // from the label's left edge
+  int boxWidth;   // at least; a wider number widens the box
+  int textOffset;
+  TColor colour;
+};
+
+CounterBox TimeBox(const TGeometry& g) {
+  return {g.TimeCountLeft, 50, 35, 55, MakeColor(191, 191, 255)};
+}
+CounterBox RightBox(const TGeometry& g) {
+  return {g.RightCountLeft, 80, 30, 85, MakeColor(209, 255, 196)};
+}
+CounterBox ErrorBox(const TGeometry& g) {
+  return {g.ErrorCountLeft, 65, 30, 70, MakeColor(252, 201, 150)};
+}
+
+// A number too wide for the box widens it: it keeps a little room right of the number.
+void DrawBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned value) {
+  constexpr int kRoomRight = 3;
+  const QString number = QString::number(value);
+  const int width =
+      std::max(box.boxWidth, box.textOffset - box.boxOffset + TextWidth14(c, number) + kRoomRight);
+  c.brush = Brush{box.colour, BrushStyle::Solid};
+  c.FillRect(QRect(box.labelLeft + box.boxOffset, g.CounterTop, width, 25));
+  WriteText(c, box.labelLeft + box.textOffset, g.CounterTop, number);
+}
+
+// The widest a box grows: five figures, 65535.
+QRect Strip(const TGeometry& g, const CounterBox& box) {
+  return QRect(box.labelLeft, g.CounterTop, box.textOffset + 70, 25);
 }
 
 }  // namespace
 
-void DrawTimeCount(Canvas& c, const AppState& s) {
-  DrawBox(c, s.Geo, s.Geo.TimeCountLeft, 50, 35, 55, MakeColor(191, 191, 255), s.ElapsedSeconds);
-}
-
-void DrawRightCount(Canvas& c, const AppState& s) {
-  DrawBox(c, s.Geo, s.Geo.RightCountLeft, 80, 30, 85, MakeColor(209, 255, 196), s.RightCount);
-}
-
-void DrawErrorCount(Canvas& c, const AppState& s) {
-  DrawBox(c, s.Geo, s.Geo.ErrorCountLeft, 65, 30, 70, MakeColor(252, 201, 150), s.ErrorCount);
-}
-
 void DrawCounters(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
-  c.font.name = QStringLiteral("Arial");
-  c.font.points = 14;
-  c.brush.style = BrushStyle::Clear;
-  c.TextOut(g.TimeCountLeft, g.CounterTop, QStringLiteral("Zeit:"));
-  c.TextOut(g.RightCountLeft, g.CounterTop, QStringLiteral("Richtige:"));
-  c.TextOut(g.ErrorCountLeft, g.CounterTop, QStringLiteral("Fehler:"));
-  DrawTimeCount(c, s);
-  DrawRightCount(c, s);
-  DrawErrorCount(c, s);
+  WriteText(c, g.TimeCountLeft, g.CounterTop, QStringLiteral("Zeit:"));
+  WriteText(c, g.RightCountLeft, g.CounterTop, QStringLiteral("Richtige:"));
+  WriteText(c, g.ErrorCountLeft, g.CounterTop, QStringLiteral("Fehler:"));
+  DrawBox(c, g, TimeBox(g), s.Exercise.ElapsedSeconds);
+  DrawBox(c, g, RightBox(g), s.Exercise.RightCount);
+  DrawBox(c, g, ErrorBox(g), s.Exercise.ErrorCount);
 }
 
 QRect TimeCountStrip(const TGeometry& g) {
-  return QRect(g.TimeCountLeft, g.CounterTop, 130, 25);
+  return Strip(g, TimeBox(g));
 }
 QRect RightCountStrip(const TGeometry& g) {
-  return QRect(g.RightCountLeft, g.CounterTop, 130, 25);
+  return Strip(g, RightBox(g));
 }
 QRect ErrorCountStrip(const TGeometry& g) {
-  return QRect(g.ErrorCountLeft, g.CounterTop, 130, 25);
+  return Strip(g, ErrorBox(g));
 }

@@ -1,7 +1,8 @@
 #include "screen/icons.h"
 
 #include "core/screen_layout.h"
-#include "form/main_form.h"
+#include "form/app_state.h"
+#include "platform/canvas.h"
 
 IconPlace IconSpec(const AppState& s, Icon icon) {
   const TGeometry& g = s.Geo;
@@ -61,28 +62,20 @@ IconPlace IconSpec(const AppState& s, Icon icon) {
             g.KindIconTop[kind], kKindPictureWidth, kKindPictureHeight);
 }
 
-void DrawIcon(TForm1& f, unsigned targets, Icon icon) {
-  // The cancel-or-again button belongs to the painting and done screens only.
-  if (icon == Icon::CancelOrAgain && f.s.AppMode != msPainting && f.s.AppMode != msDone) return;
-  const IconPlace place = IconSpec(f.s, icon);
-  const QImage& picture = f.Pictures[Slot(place.picture)];
+void DrawIcon(Canvas& c, const ScreenArt& art, const AppState& s, Icon icon) {
+  const IconPlace place = IconSpec(s, icon);
   const QRect& r = place.rect;
-  // R: the background under the icon, overwritten where the picture is not pure black. A part
-  // of the rectangle that the picture does not cover shows the background too.
-  // Both are in the screen's device pixels: the pictures are made at its ratio.
-  QImage result = f.BackgroundBitmap.Copy(r);
+  if (c.Clipped(r).isEmpty()) return;
+  const QImage& picture = art.pictures[Slot(place.picture)];
+  // The background under the icon, overwritten where the picture is not pure black. A part of
+  // the rectangle that the picture does not cover shows the background too. Both are in the
+  // screen's device pixels: the pictures are made at its ratio.
+  QImage result = art.background.Copy(r);
   for (int y = 0; y < result.height() && y < picture.height(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
     for (int x = 0; x < result.width() && x < picture.width(); ++x)
       if ((from[x] & 0xFFFFFFu) != 0) to[x] = from[x];
   }
-  const QRect whole(0, 0, r.width(), r.height());
-  if (targets & ToBackground) f.BackgroundBitmap.Stamp(r.x(), r.y(), result);
-  if (targets & ToBuffer) f.ScreenBuffer.CopyImage(r.x(), r.y(), result, whole);
-  if (targets & ToWindow)
-    f.DrawOnWindow([&](Canvas& window) {
-      window.CopyImage(r.x(), r.y(), result, whole);
-      return r;
-    });
+  c.CopyImage(r.x(), r.y(), result, QRect(0, 0, r.width(), r.height()));
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The icons of the screens: which picture each shows, where, and DrawIcon, which draws one with
-// pure black as its transparent colour into any of the background, the buffer and the window.
+// pure black as its transparent colour.
 #include <QRect>
 
 #include "core/exercise_kind.h"
 #include "core/picture_files.h"
+#include "form/pictures.h"
 
-class TForm1;
+class Canvas;
 struct AppState;
 
 enum class Icon {
@@ -40,13 +41,6 @@ constexpr Icon KindIcon(TExerciseKind kind) {
   return static_cast<Icon>(static_cast<int>(Icon::Copy) + kind - 1);
 }
 
-// Where DrawIcon draws: any combination.
-enum DrawTarget : unsigned {
-  ToBackground = 1,
-  ToBuffer = 2,
-  ToWindow = 4,
-};
-
 struct IconPlace {
   Picture picture;
   QRect rect;  // where it is drawn and how much of the picture is used
@@ -55,6 +49,6 @@ struct IconPlace {
 // The picture, size and place of an icon, read from the geometry at this moment.
 IconPlace IconSpec(const AppState& s, Icon icon);
 
-// Where the icon is black the background shows, elsewhere the icon; the whole rectangle
-// of every chosen target is replaced.
-void DrawIcon(TForm1& f, unsigned targets, Icon icon);
+// Where the icon is black the background shows, elsewhere the icon; the whole rectangle is
+// replaced.
+void DrawIcon(Canvas& c, const ScreenArt& art, const AppState& s, Icon icon);

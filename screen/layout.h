@@ -6,6 +6,3 @@ class TForm1;
 // record and gives the state its start values. False when the background picture could not
 // be loaded (the user has been told).
 bool SetUpLayout(TForm1& f);
-
-// Places every clickable shape that start-up places, by the geometry record.
-void PlaceStartupShapes(TForm1& f);

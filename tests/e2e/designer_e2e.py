@@ -221,17 +221,22 @@ def run(session):
     compare_bytes(wait_for_file(os.path.join(folder, "borte.mwt")),
                   expected_record(21, 11, 4, 3, motif), "borte.mwt")
 
-    # Back to drawing, and out of the designer to the continue pattern; an exercise has been
-    # finished since the start, so the done screen shows it, with the design button.
+    # Back to drawing, and out of the designer to painting the continue pattern saved, a new
+    # exercise; Abbrechen there leads to the done screen with the design button.
     session.click(ESC, BUTTON_Y)
     session.park_pointer()
     design_screen(session)
     session.click(ESC, BUTTON_Y)
     session.park_pointer()
-    session.expect("the done screen with the continue pattern", lambda shot: (
+    session.expect("the painting screen of the continue pattern", lambda shot: (
         [] if shot.pixel(*swatch(0, 0)[0]) != swatch(0, 0)[1] else ["the designer is still shown"])
-        + ([] if session.non_tile_count(shot, DESIGN - 30, BUTTON_Y - 37, 60, 50) > 200
-           else ["no design button"]))
+        + ([] if session.non_tile_count(shot, W - 100, BUTTON_Y - 37, 53, 50) > 200
+           else ["no cancel button"]))
+    session.click(W - 100 + 26, BUTTON_Y)
+    session.park_pointer()
+    session.expect("the done screen with the continue pattern", lambda shot: (
+        [] if session.non_tile_count(shot, DESIGN - 30, BUTTON_Y - 37, 60, 50) > 200
+        else ["no design button"]))
 
     # The first design opened again through the designer's open dialog.
     session.click(DESIGN, BUTTON_Y)

@@ -577,6 +577,30 @@ def wait_for_box(session, proc, timeout=60):
                            lambda w: w[3] < session.W and w[4] < session.H, "message box")[0]
 
 
+def focused(session, window):
+    """Waits until the dialog has the keyboard focus, which the program gives it a moment after
+    showing it: keys sent before would go to the main window."""
+    deadline = time.monotonic() + 30
+    while session.focus() != window[0]:
+        if time.monotonic() >= deadline:
+            raise Failure("the dialog did not get the keyboard focus")
+        time.sleep(0.1)
+
+
+def press(session, window, key, proc=None):
+    """A key on a dialog. With proc, waits until the dialog has gone, so that the next one looked
+    for is not the same."""
+    wid = window[0]
+    focused(session, window)
+    session.key(key)
+    deadline = time.monotonic() + 30
+    while proc is not None and proc.poll() is None and any(
+            w[0] == wid for w in session.windows(proc)):
+        if time.monotonic() >= deadline:
+            raise Failure(f"the dialog did not close after {key}")
+        time.sleep(0.1)
+
+
 def start_program(session):
     proc = session.start()
     wait_for_window(session, proc)

@@ -314,14 +314,23 @@ def icon_moved_problems(session, before, after, old_left, new_left, name):
 
 
 def test_cancel_chooser(session):
-    """Cancel in the chooser at the first start, with nothing loaded, ends the program."""
+    """Cancel in the chooser at the first start, with nothing loaded, asks whether the child wants
+    to stop: No stays in the chooser, Yes ends the program."""
     L = session.layout
     proc = driver.start_program(session)
     session.click(*L.open_button())
     session.park_pointer()
-    session.expect("the chooser's file list",
-                   lambda s: [] if list_shown(session, s) else ["the file list is not shown"])
+
+    def chooser(shot):
+        return [] if list_shown(session, shot) else ["the file list is not shown"]
+    session.expect("the chooser's file list", chooser)
     session.click(*L.chooser_cancel())
+    driver.press(session, driver.wait_for_box(session, proc), "alt+n", proc)
+    session.park_pointer()
+    session.expect("the chooser after No", chooser)
+    check(proc.poll() is None, "the program ended after No")
+    session.click(*L.chooser_cancel())
+    driver.press(session, driver.wait_for_box(session, proc), "alt+j")
     code = session.wait_exit(proc, 30)
     check(code == 0, f"the program ended with exit code {code}:\n{session.output(proc)}")
 

@@ -103,14 +103,14 @@ def child_road(session, proc):
 
     # From the list round to Fertig (Sound, Abbruch, Fertig), into the kind step.
     keys(session, "Tab", "Tab", "Tab", "Return")
-    # The kind step: after Fertig come the template and the kind pictures, whose cursor stands
-    # on the pattern's kind (Nachmalen); Right chooses Spiegeln and previews it.
-    keys(session, "Tab", "Tab", "Right")
+    # The kind step: after Fertig come the kind pictures, whose cursor stands on the pattern's
+    # kind (Nachmalen); Right chooses Spiegeln and previews it.
+    keys(session, "Tab", "Right")
     mirrored = pattern.solution(MIRROR)
     session.expect("the mirrored preview", lambda shot: driver.paint_grid_problems(
         session, shot, pattern, mirrored))
     framed(session, "Spiegeln", *L.kind_frame(MIRROR))
-    keys(session, "shift+Tab", "shift+Tab", "Return")
+    keys(session, "shift+Tab", "Return")
 
     # Painting: from no focus, Shift+Tab reaches the painting grid, then the template.
     session.expect("the painting screen", lambda shot: driver.paint_grid_problems(

@@ -93,30 +93,11 @@ def no_dialog(session, proc, what, timeout=30):
         time.sleep(0.2)
 
 
-def focused(session, window):
-    """Waits until the dialog has the keyboard focus, which the program gives it a moment after
-    showing it: keys sent before would go to the main window."""
-    deadline = time.monotonic() + 30
-    while session.focus() != window[0]:
-        d.check(time.monotonic() < deadline, "the dialog did not get the keyboard focus")
-        time.sleep(0.1)
-
-
-def press(session, window, key, proc=None):
-    """A key on a dialog. With proc, waits until the dialog has gone, so that the next one looked
-    for is not the same."""
-    wid = window[0]
-    focused(session, window)
-    session.key(key)
-    deadline = time.monotonic() + 30
-    while proc is not None and proc.poll() is None and any(
-            w[0] == wid for w in session.windows(proc)):
-        d.check(time.monotonic() < deadline, f"the dialog did not close after {key}")
-        time.sleep(0.1)
+press = driver.press
 
 
 def type_into(session, window, text):
-    focused(session, window)
+    driver.focused(session, window)
     d.xdotool(session, "type", "--delay", "40", text)
     d.xdotool(session, "key", "Return")
 

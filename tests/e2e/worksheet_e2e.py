@@ -126,7 +126,7 @@ def pdf_without_printer(session, pages):
         time.sleep(0.5)
         keep(pages, "no-printer-save-dialog.png", session.screenshot())
     path = os.path.join(session.pdf_folder, "blatt.pdf")
-    boxes.focused(session, dialog)
+    driver.focused(session, dialog)
     d.xdotool(session, "key", "ctrl+a")
     boxes.type_into(session, dialog, path)
     boxes.no_dialog(session, proc, "the save dialog")

@@ -54,11 +54,12 @@ TEST(ChooserOpening, ListsWhatTheFolderHoldsAtEveryOpeningWithNothingSelected) {
   EXPECT_TRUE(StatusShows(h, kChooserLine));
   EXPECT_TRUE(CaptionShows(h, f.s.Geo.EscLeft, f.s.Geo.CaptionTop, "Abbruch"));
   EXPECT_TRUE(CaptionShows(h, f.s.Geo.OkLeft + 20, f.s.Geo.CaptionTop, "Fertig"));
-  // Only sound, cancel and done remain of the buttons.
+  // Only sound, cancel and done remain of the buttons; no template is shown before a name is
+  // chosen, so none can be pressed.
   for (Shape* hidden : {&f.sh_Open, &f.sh_Delete, &f.sh_Printer, &f.sh_design, &f.sh_help,
-                        &f.sh_Ende, &f.sh_AArt, &f.sh_SGemalt})
+                        &f.sh_Ende, &f.sh_AArt, &f.sh_SGemalt, &f.sh_Vorlage})
     EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
-  for (Shape* shown : {&f.sh_Sound, &f.sh_EEsc, &f.sh_EFertig, &f.sh_Vorlage})
+  for (Shape* shown : {&f.sh_Sound, &f.sh_EEsc, &f.sh_EFertig})
     EXPECT_TRUE(shown->Visible()) << shown->Name().toStdString();
 
   h.SelectInChooser("a.mcp");
@@ -168,12 +169,17 @@ TEST(ChooserDone, WithoutASelectionSaysSoAndStays) {
     SCOPED_TRACE(trigger);
     ProgramHarness h;
     h.AddPattern("a.mcp", Square(ekCopy));
+    h.AddFile("kaputt.mcp", QByteArray(100, '\x01'));
     TForm1& f = h.Start();
     h.Click(f.sh_Open);
-    if (trigger == kButton)
+    if (trigger == kButton) {
       h.Click(f.sh_EFertig);
-    else
+    } else {
+      // A template is there to press once a name was chosen, even one that could not be read.
+      h.SelectInChooser("kaputt.mcp");
+      h.dialogs.messages.clear();
       h.ClickTemplateCell(0, 0);
+    }
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_EQ(h.dialogs.messages[0].kind, MsgKind::Plain);
     EXPECT_EQ(h.dialogs.messages[0].text, kNoChoice);
@@ -269,7 +275,7 @@ TEST(ChooserFiles, NamesWithSpacesUmlautsAndOtherScriptsListAndLoad) {
   }
 }
 
-TEST(ChooserCancel, AtTheFirstChooserEndsTheProgramAfterComposingTheStartScreen) {
+TEST(ChooserCancel, AtTheFirstChooserAsksAndYesEndsTheProgramAfterComposingTheStartScreen) {
   for (bool previewed : {false, true}) {
     SCOPED_TRACE(previewed);
     ProgramHarness h;
@@ -277,7 +283,10 @@ TEST(ChooserCancel, AtTheFirstChooserEndsTheProgramAfterComposingTheStartScreen)
     TForm1& f = h.Start();
     h.Click(f.sh_Open);
     if (previewed) h.SelectInChooser("a.mcp");
+    h.dialogs.answers.push_back(MsgButton::Yes);
     h.Click(f.sh_EEsc);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, QString::fromUtf8("Willst du wirklich\raufhören?\r"));
     EXPECT_EQ(f.s.AppMode, msStart);
     EXPECT_TRUE(f.EndRequested());
     EXPECT_EQ(h.quitRequests, 1);
@@ -285,7 +294,6 @@ TEST(ChooserCancel, AtTheFirstChooserEndsTheProgramAfterComposingTheStartScreen)
     EXPECT_TRUE(f.sh_Open.Visible());
     EXPECT_FALSE(f.sh_EEsc.Visible());
     EXPECT_TRUE(StatusShows(h, QString::fromUtf8("Klicke auf ÖFFNEN und wähle ein Muster!")));
-    EXPECT_TRUE(h.dialogs.messages.empty());
   }
 }
 
@@ -319,28 +327,28 @@ TEST(ChooserCancel, AfterThreeSelectionsBringsBackThePatternFromBefore) {
       for (int c = 0; c < C; ++c)
         for (int r = 0; r < R; ++r) {
           const TColor want = f.s.SolutionGrid[CellIndex(c, r)];
-          if (want == EmptyColor || f.s.PaintGrid[CellIndex(c, r)] == want) continue;
+          if (want == EmptyColor || f.s.Exercise.PaintGrid[CellIndex(c, r)] == want) continue;
           f.s.PaintColor = want;
           h.ClickPaintCell(c, r);
         }
-      ASSERT_TRUE(f.s.ExerciseFinished);
+      ASSERT_TRUE(SheetReady(f.s.Exercise));
     } else {
       // One right cell that was empty, one refusal; then the exercise is cancelled.
       int c = 0, r = 0;
       while (f.s.SolutionGrid[CellIndex(c, r)] == EmptyColor ||
-             f.s.PaintGrid[CellIndex(c, r)] != EmptyColor)
+             f.s.Exercise.PaintGrid[CellIndex(c, r)] != EmptyColor)
         if (++c == C) c = 0, ++r;
       f.s.PaintColor = f.s.SolutionGrid[CellIndex(c, r)];
       h.ClickPaintCell(c, r);
-      ASSERT_EQ(f.s.RightCount, 1);
+      ASSERT_EQ(f.s.Exercise.RightCount, 1);
       f.s.PaintColor = MakeColor(1, 2, 3);
       h.ClickPaintCell(C - 1, R - 1);
-      ASSERT_EQ(f.s.ErrorCount, 1);
+      ASSERT_EQ(f.s.Exercise.ErrorCount, 1);
       h.Click(f.sh_Delete);
     }
     ASSERT_EQ(f.s.AppMode, msDone);
-    const TGrid painting = f.s.PaintGrid;
-    const std::uint16_t right = f.s.RightCount, errors = f.s.ErrorCount;
+    const TGrid painting = f.s.Exercise.PaintGrid;
+    const std::uint16_t right = f.s.Exercise.RightCount, errors = f.s.Exercise.ErrorCount;
     const TPatternRecord before = f.s.Pattern;
     const TExerciseKind kind = f.s.ExerciseKind;
 
@@ -349,22 +357,23 @@ TEST(ChooserCancel, AfterThreeSelectionsBringsBackThePatternFromBefore) {
     ASSERT_EQ(f.s.PatternName, "z.m18");
     h.Click(f.sh_EEsc);
 
-    EXPECT_EQ(f.s.AppMode, k.finished ? msDone : msPainting);
+    // Finished or cancelled, the exercise comes back on its done screen.
+    EXPECT_EQ(f.s.AppMode, msDone);
     EXPECT_FALSE(f.EndRequested());
     EXPECT_FALSE(f.FileListBox1.Visible());
     EXPECT_EQ(f.s.Pattern, before);
     EXPECT_EQ(f.s.ExerciseKind, kind);
     EXPECT_EQ(f.s.Geo.ColCount, C);
     EXPECT_EQ(f.s.Geo.RowCount, R);
-    EXPECT_EQ(f.s.RightCount, right);
-    EXPECT_EQ(f.s.ErrorCount, errors);
+    EXPECT_EQ(f.s.Exercise.RightCount, right);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, errors);
     EXPECT_FALSE(f.Timer1.Running());
     // The painting comes back as it was: for a continue exercise the motif is filled in again
     // and the continued part the child painted stays.
     if (kind != ekContinue) {
       EXPECT_EQ(TemplateCellOnWindow(h, 0, 0), before.Cells[CellIndex(0, 0)]);
     }
-    EXPECT_EQ(f.s.PaintGrid, painting);
+    EXPECT_EQ(f.s.Exercise.PaintGrid, painting);
     for (int c = 0; c < C; ++c)
       for (int r = 0; r < R; ++r)
         EXPECT_EQ(PaintCellOnWindow(h, c, r), painting[CellIndex(c, r)]) << c << ", " << r;
@@ -396,7 +405,7 @@ TEST(ChooserCancel, APatternWhoseColoursLieOutsideTheLastPreviewIsReturnedTo) {
   h.Click(f.sh_EEsc);
   EXPECT_FALSE(f.EndRequested());
   EXPECT_EQ(h.quitRequests, 0);
-  EXPECT_EQ(f.s.AppMode, msPainting);
+  EXPECT_EQ(f.s.AppMode, msDone);
   EXPECT_EQ(f.s.Pattern, corner);
   EXPECT_EQ(f.s.Geo.ColCount, 11);
   EXPECT_EQ(TemplateCellOnWindow(h, 10, 10), kRed);
@@ -417,7 +426,7 @@ TEST(ChooserCancel, TheNameLineNamesThePatternThatComesBack) {
     h.SelectInChooser("haus.mcp");
     if (fromKindStep) h.Click(f.sh_EFertig);
     h.Click(f.sh_EEsc);
-    ASSERT_EQ(f.s.AppMode, msPainting);
+    ASSERT_EQ(f.s.AppMode, msDone);
     EXPECT_EQ(f.s.Pattern, Square(ekMirror, kRed));
     EXPECT_EQ(f.s.PatternName, "fisch.msp");
     const TGeometry& g = f.s.Geo;

@@ -19,7 +19,9 @@
 #include "exercise_checks.h"
 #include "print/print_sheet.h"
 #include "screen/colour_mark.h"
+#include "screen/grids.h"
 #include "screen/screens.h"
+#include "screen/show.h"
 
 using namespace designer_checks;
 using namespace exercise_checks;
@@ -176,11 +178,11 @@ TEST(ColourMarks, TheSameColourCarriesTheSameMarkInBothGridsAndInThePaintColourB
       if (colour == EmptyColor) continue;
       h.ClickTemplateCell(c, r);
       // The paint colour's box shows the colour with its mark.
-      const QRect box = PaintColorSwatchRect(f);
+      const QRect box = PaintColorSwatchRect(f.s.Geo);
       const Ink boxInk = InkIn(WindowPart(h, box), colour, MarkInkFor(colour));
       EXPECT_GE(boxInk.rows * 10, box.height() * 4) << ColorText(colour);
       h.ClickPaintCell(c, r);
-      ASSERT_EQ(f.s.PaintGrid[CellIndex(c, r)], colour);
+      ASSERT_EQ(f.s.Exercise.PaintGrid[CellIndex(c, r)], colour);
       EXPECT_EQ(WindowPart(h, PaintCellInside(g, c, r)), WindowPart(h, TemplateCellInside(g, c, r)))
           << "cell " << c << ", " << r;
     }
@@ -244,7 +246,7 @@ TEST(ColourMarks, TheDesignersTemplateAndTheSwatchesOfItsColoursCarryTheMarks) {
   const TColor colour = SwatchColor(2, 8);
   EXPECT_GE(InkIn(cell, colour, MarkInkFor(colour)).rows * 10, g.CellH * 4);
   // The current colour's box carries it too.
-  const Ink box = InkIn(WindowPart(h, CurrentColorBoxRect(f)), colour, MarkInkFor(colour));
+  const Ink box = InkIn(WindowPart(h, CurrentColorBoxRect(f.s.Geo)), colour, MarkInkFor(colour));
   EXPECT_GT(box.exact, 0);
 
   // Drawing over the only cell of the first colour takes its mark away: the swatch loses it, and
@@ -274,7 +276,7 @@ TEST(ColourMarks, ThePrintedSheetCarriesTheMarksOfBothGrids) {
                                  {{'y', MakeColor(250, 210, 60)}, {'b', MakeColor(0, 0, 192)}});
     f.s.AppMode = msPainting;
     FormPaint(f);
-    f.s.PaintGrid[CellIndex(0, 0)] = MakeColor(250, 210, 60);
+    f.s.Exercise.PaintGrid[CellIndex(0, 0)] = MakeColor(250, 210, 60);
     PrintSheet(f);
     return h.lastPage;
   };
@@ -336,17 +338,12 @@ TEST(ColourMarks, F2SwitchesTheMarksOnEveryScreenAndChangesNothingElse) {
   check("kind step", true);
   h.Click(f.KindFrame(ekMirror));
   check("kind step, a kind chosen", true);
-  // Once a kind is chosen the window shows the paint colour's box; it carries the mark too.
-  const QRect box = PaintColorSwatchRect(f);
-  const QImage plainBox = WindowPart(h, box);
-  PressF2(h);
-  EXPECT_NE(WindowPart(h, box), plainBox);
-  PressF2(h);
   h.Click(f.sh_EFertig);
   check("painting", true);
-  const QImage plainPaintingBox = WindowPart(h, PaintColorSwatchRect(f));
+  const QImage plainPaintingBox = WindowPart(h, PaintColorSwatchRect(f.s.Geo));
   PressF2(h);
-  EXPECT_NE(WindowPart(h, PaintColorSwatchRect(f)), plainPaintingBox) << "the painting screen's";
+  EXPECT_NE(WindowPart(h, PaintColorSwatchRect(f.s.Geo)), plainPaintingBox)
+      << "the painting screen's";
   PressF2(h);
   h.ClickTemplateCell(1, 0);
   h.ClickPaintCell(1, 0);

@@ -1,7 +1,5 @@
-// Off-screen composition: the tiled background, the status band, the redraw of the painting
-// grid's cells, and the window's repaint in the screens that are not composed anew.
-#include "screen/composition.h"
-
+// Off-screen composition: the tiled background, the status band, a cell of the painting grid,
+// a part drawn under a clip, and the window's repaint.
 #include <QColor>
 #include <QImage>
 #include <functional>
@@ -9,7 +7,9 @@
 #include <set>
 
 #include "harness.h"
+#include "screen/drawing.h"
 #include "screen/screens.h"
+#include "screen/show.h"
 #include "screen_checks.h"
 
 using screen_checks::FirstChangedColumn;
@@ -19,10 +19,6 @@ using screen_checks::ShowsBackground;
 using screen_checks::Snapshot;
 
 namespace {
-
-QRect StatusBand(const TForm1& f) {
-  return QRect(130, f.s.Geo.H - 135, f.s.Geo.W - 130, 25);
-}
 
 int ArialWidth(const QString& text) {
   Canvas c;
@@ -71,7 +67,7 @@ TEST(Composition, TheBackgroundIsTheTileRepeatedFromTheTopLeft) {
   }
 }
 
-TEST(Composition, TheStatusBandIsTheOnlyPartShowStatusTouches) {
+TEST(Composition, TheStatusLineTouchesTheStatusBandAlone) {
   struct Case {
     int W, H;
     QRect band;
@@ -82,45 +78,35 @@ TEST(Composition, TheStatusBandIsTheOnlyPartShowStatusTouches) {
     SCOPED_TRACE(testing::Message() << c.W << " x " << c.H);
     ProgramHarness h({.width = c.W, .height = c.H});
     TForm1& f = h.Start();
-    f.Form.Window().Image().fill(ToQColor(kMarker));
-    f.ScreenBuffer.Image().fill(ToQColor(kMarker));
-    ShowStatus(f, QString());
-    for (const Canvas* surface : {&f.Form.Window(), &f.ScreenBuffer}) {
-      SCOPED_TRACE(surface == &f.ScreenBuffer ? "buffer" : "window");
-      EXPECT_TRUE(ShowsBackground(*surface, f.BackgroundBitmap.Picture(), c.band));
+    ASSERT_EQ(StatusBand(f.s.Geo), c.band);
+    for (const QString& text : {QString(), QStringLiteral("Hier steht etwas")}) {
+      Canvas surface = Snapshot(f.ScreenBuffer);
+      surface.Image().fill(ToQColor(kMarker));
+      DrawStatusLine(surface, f.Art(), f.s.Geo, text);
+      EXPECT_EQ(ShowsBackground(surface, f.BackgroundBitmap.Picture(), c.band), text.isEmpty());
       int touched = 0;
       for (int y = 0; y < c.H; ++y)
         for (int x = 0; x < c.W; ++x)
-          if (!c.band.contains(x, y) && surface->Pixel(x, y) != kMarker) ++touched;
+          if (!c.band.contains(x, y) && surface.Pixel(x, y) != kMarker) ++touched;
       EXPECT_EQ(touched, 0) << "pixels outside the band were changed";
     }
   }
 }
 
-TEST(Composition, AnEmptyStatusTextLeavesTheBandEmpty) {
+TEST(Composition, AStatusLineOverAnotherLeavesOnlyItself) {
   ProgramHarness h;
   TForm1& f = h.Start();
-  const QRect band = StatusBand(f);
-  ShowStatus(f, QStringLiteral("Hier steht noch etwas"));
-  ASSERT_FALSE(ShowsBackground(f.Form.Window(), f.BackgroundBitmap.Picture(), band));
-  ShowStatus(f, QString());
-  EXPECT_TRUE(ShowsBackground(f.Form.Window(), f.BackgroundBitmap.Picture(), band));
-  EXPECT_TRUE(ShowsBackground(f.ScreenBuffer, f.BackgroundBitmap.Picture(), band));
-}
-
-TEST(Composition, TwoStatusLinesInARowLeaveOnlyTheSecond) {
-  ProgramHarness h;
-  TForm1& f = h.Start();
-  const QRect band = StatusBand(f);
+  const QRect band = StatusBand(f.s.Geo);
   const QString second = QStringLiteral("Zweite Zeile");
-  ShowStatus(f, second);
-  const Canvas alone = Snapshot(f.Form.Window());
-  ShowStatus(f,
-             QString::fromUtf8("Eine viel längere erste Zeile, die fast die ganze Breite füllt"));
-  ASSERT_FALSE(SameIn(f.Form.Window(), alone, band));
-  ShowStatus(f, second);
-  EXPECT_TRUE(SameIn(f.Form.Window(), alone, band));
-  EXPECT_TRUE(SameIn(f.ScreenBuffer, alone, band));
+  Canvas alone = Snapshot(f.ScreenBuffer);
+  DrawStatusLine(alone, f.Art(), f.s.Geo, second);
+  Canvas both = Snapshot(f.ScreenBuffer);
+  DrawStatusLine(
+      both, f.Art(), f.s.Geo,
+      QString::fromUtf8("Eine viel längere erste Zeile, die fast die ganze Breite füllt"));
+  ASSERT_FALSE(SameIn(both, alone, band));
+  DrawStatusLine(both, f.Art(), f.s.Geo, second);
+  EXPECT_TRUE(SameIn(both, alone, band));
 }
 
 TEST(Composition, AStatusLineIsCentredOnTheWholeWidthBlanksIncluded) {
@@ -145,93 +131,120 @@ TEST(Composition, AStatusLineIsCentredOnTheWholeWidthBlanksIncluded) {
     SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << ": " << c.text.toStdString());
     ProgramHarness h({.width = c.W, .height = c.H});
     TForm1& f = h.Start();
-    ShowStatus(f, c.text);
-    const int ink =
-        FirstChangedColumn(f.Form.Window(), f.BackgroundBitmap.Picture(), StatusBand(f));
+    Canvas surface = Snapshot(f.ScreenBuffer);
+    DrawStatusLine(surface, f.Art(), f.s.Geo, c.text);
+    const int ink = FirstChangedColumn(surface, f.BackgroundBitmap.Picture(), StatusBand(f.s.Geo));
     // A glyph starts at most a pixel or two right of its pen position.
     EXPECT_GE(ink, c.firstInk);
     EXPECT_LE(ink, c.firstInk + 2);
   }
 }
 
-TEST(Composition, AStatusLineWiderThanTheBandIsCutAtItsLeftEdgeInTheWindow) {
+TEST(Composition, AStatusLineWiderThanTheBandIsCutAtItsLeftEdge) {
   // At this size nothing else lies beside the band on its left.
   ProgramHarness h({.width = 1024, .height = 768});
   TForm1& f = h.Start();
   QString wide = QStringLiteral("Malen");
   while (ArialWidth(wide) < 900) wide += QStringLiteral(" Malen");
-  const int left = (1024 - ArialWidth(wide)) / 2;
-  ASSERT_LT(left, 110);
-  f.Form.Window().Image().fill(ToQColor(kMarker));
-  ShowStatus(f, wide);
-  const QRect band = StatusBand(f);
-  const QRect leftOfBand(0, band.top(), 130, band.height());
-  // The buffer holds the whole line; the window gets only the band.
-  const int bufferInk =
-      FirstChangedColumn(f.ScreenBuffer, f.BackgroundBitmap.Picture(), leftOfBand);
-  EXPECT_GE(bufferInk, left);
-  EXPECT_LE(bufferInk, left + 2);
-  for (int y = leftOfBand.top(); y <= leftOfBand.bottom(); ++y)
+  ASSERT_LT((1024 - ArialWidth(wide)) / 2, 110);
+  Canvas surface = Snapshot(f.ScreenBuffer);
+  surface.Image().fill(ToQColor(kMarker));
+  DrawStatusLine(surface, f.Art(), f.s.Geo, wide);
+  const QRect band = StatusBand(f.s.Geo);
+  for (int y = band.top(); y <= band.bottom(); ++y)
     for (int x = 0; x < 130; ++x)
-      ASSERT_EQ(f.Form.Window().Pixel(x, y), kMarker) << "(" << x << ", " << y << ")";
-  EXPECT_TRUE(SameIn(f.Form.Window(), f.ScreenBuffer, band));
+      ASSERT_EQ(surface.Pixel(x, y), kMarker) << "(" << x << ", " << y << ")";
+  EXPECT_EQ(FirstChangedColumn(surface, f.BackgroundBitmap.Picture(), band), 130)
+      << "the line begins at the band's edge, cut";
 }
 
-TEST(Composition, RedrawingThePaintingGridTurnsAnEntryOf0IntoAnEmptyCell) {
+TEST(Composition, APaintingCellOf0IsBlackWithTheDottedOutlineOfEveryCell) {
   ProgramHarness h;
   TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  ASSERT_EQ(f.s.AppMode, msChoose);
+  f.s.AppMode = msStart;
   const TGeometry& g = f.s.Geo;
   ASSERT_EQ(g.ColCount, 11);
   const TColor red = MakeColor(220, 20, 30);
-  f.s.PaintGrid[CellIndex(3, 2)] = 0;
-  f.s.PaintGrid[CellIndex(0, 0)] = red;
-  f.s.PaintGrid[CellIndex(11, 0)] = 0;  // outside the 11 x 11 working area
-  const Canvas windowBefore = Snapshot(f.Form.Window());
-  RedrawPaintGrid(f);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(3, 2)], EmptyColor);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(11, 0)], 0u) << "only the working area is redrawn";
+  f.s.Exercise.PaintGrid[CellIndex(3, 2)] = 0;
+  f.s.Exercise.PaintGrid[CellIndex(0, 0)] = red;
+  Canvas screen = Snapshot(f.ScreenBuffer);
+  DrawScreen(screen, f.s, f.Art());
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(3, 2)], 0u) << "drawing changes nothing";
   auto centre = [&](int c, int r) {
-    return QPoint(g.PaintLeft + c * g.CellW + g.CellW / 2, g.PaintTop + r * g.CellH + g.CellH / 2);
+    return screen.Pixel(g.PaintLeft + c * g.CellW + g.CellW / 2,
+                        g.PaintTop + r * g.CellH + g.CellH / 2);
   };
-  EXPECT_EQ(h.BufferPixel(centre(3, 2).x(), centre(3, 2).y()), EmptyColor);
-  EXPECT_EQ(h.BufferPixel(centre(0, 0).x(), centre(0, 0).y()), red);
-  // Each cell keeps the dotted silver outline the painting area left on the buffer's pen.
+  EXPECT_EQ(centre(3, 2), 0u);
+  EXPECT_EQ(centre(0, 0), red);
+  EXPECT_EQ(centre(1, 0), EmptyColor);
+  // Each cell has its dotted silver outline on its own border pixels.
   const TColor silver = MakeColor(192, 192, 192);
   const int x0 = g.PaintLeft, y0 = g.PaintTop;
   ASSERT_EQ((x0 + y0) % 2, 0);
-  EXPECT_EQ(h.BufferPixel(x0, y0), silver);
-  EXPECT_EQ(h.BufferPixel(x0 + 1, y0), red);
-  EXPECT_EQ(h.BufferPixel(x0 + 2, y0), silver);
-  EXPECT_EQ(h.BufferPixel(x0 + g.CellW - 1, y0 + 1), silver) << "right edge of the cell";
-  // Nothing reaches the window until the caller copies.
-  EXPECT_TRUE(SameIn(f.Form.Window(), windowBefore, PaintGridRect(f)));
+  EXPECT_EQ(screen.Pixel(x0, y0), silver);
+  EXPECT_EQ(screen.Pixel(x0 + 1, y0), red);
+  EXPECT_EQ(screen.Pixel(x0 + 2, y0), silver);
+  EXPECT_EQ(screen.Pixel(x0 + g.CellW - 1, y0 + 1), silver) << "right edge of the cell";
 }
 
-TEST(Composition, ARepaintOutsideTheExerciseScreensShowsTheLastBufferAsItIs) {
-  struct Case {
-    TAppMode mode;
-    bool composed;
+// A part of the screen drawn anew under a clip is the same, pixel for pixel, as that part of the
+// whole drawn at once: every screen, cut into pieces that split icons, texts, cells and the
+// frame's round ends.
+TEST(Composition, APartDrawnUnderAClipIsThePartOfTheWhole) {
+  ProgramHarness h({.width = 1024, .height = 768});
+  TForm1& f = h.Start();
+  h.AddPattern(
+      QStringLiteral("muster.mcp"),
+      PatternFromArt({"r..b", ".rb.", "0..r"}, ekMirror,
+                     {{'r', MakeColor(200, 20, 20)}, {'b', MakeColor(20, 20, 200)}, {'0', 0}}));
+  const auto check = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    Canvas whole = Snapshot(f.ScreenBuffer);
+    DrawScreen(whole, f.s, f.Art());
+    Canvas pieces = Snapshot(f.ScreenBuffer);
+    pieces.Image().fill(ToQColor(kMarker));
+    for (int y = 0; y < 768; y += 97)
+      for (int x = 0; x < 1024; x += 131) {
+        pieces.SetClip(QRect(x, y, 131, 97));
+        DrawScreen(pieces, f.s, f.Art());
+      }
+    pieces.ClearClip();
+    EXPECT_TRUE(SameIn(pieces, whole, QRect(0, 0, 1024, 768)));
   };
-  const Case cases[] = {{msChoose, false},
-                        {msChooseKind, false},
-                        {msDesign, false},
-                        {msDesignRepeat, false},
-                        {msStart, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << int{c.mode});
+  check("start");
+  h.Click(f.sh_Open);
+  h.SelectInChooser(QStringLiteral("muster.mcp"));
+  check("chooser");
+  h.Click(f.sh_EFertig);
+  check("kind step");
+  h.Click(f.sh_EFertig);
+  h.ClickTemplateCell(0, 0);
+  h.ClickPaintCell(3, 0);
+  h.ClickPaintCell(0, 0);
+  check("painting");
+  h.Click(f.sh_Delete);
+  check("done");
+  h.Click(f.sh_design);
+  check("designer");
+}
+
+TEST(Composition, ARepaintShowsTheBufferAndChangesNothing) {
+  for (const TAppMode mode :
+       {msStart, msPainting, msDone, msChoose, msChooseKind, msDesign, msDesignRepeat}) {
+    SCOPED_TRACE(testing::Message() << "mode " << int{mode});
     ProgramHarness h;
     TForm1& f = h.Start();
-    f.s.AppMode = c.mode;
+    f.s.AppMode = mode;
     f.ScreenBuffer.brush = Brush{kMarker, BrushStyle::Solid};
     f.ScreenBuffer.FillRect(QRect(200, 200, 50, 50));
     const Canvas buffer = Snapshot(f.ScreenBuffer);
     FormPaint(f);
     EXPECT_EQ(f.Form.Window().Image(), f.ScreenBuffer.Image()) << "the window shows the buffer";
-    EXPECT_EQ(f.ScreenBuffer.Image() == buffer.Image(), !c.composed);
-    EXPECT_EQ(h.BufferPixel(225, 225) == kMarker, !c.composed);
+    EXPECT_EQ(f.ScreenBuffer.Image(), buffer.Image());
   }
 }
-
 // A copy of the whole buffer to the window shares its pixels until one of them is drawn on:
 // drawing on either afterwards, by any of the drawing operations, leaves the other as it was.
 TEST(Composition, TheWindowAndTheBufferStaySeparateAfterAWholeCopy) {
@@ -247,7 +260,7 @@ TEST(Composition, TheWindowAndTheBufferStaySeparateAfterAWholeCopy) {
   for (std::size_t i = 0; i < std::size(draws); ++i) {
     SCOPED_TRACE(testing::Message() << "drawing " << i);
     for (const bool onBuffer : {true, false}) {
-      FormPaint(f);
+      ShowScreen(f);
       const Canvas window = Snapshot(f.Form.Window());
       const Canvas buffer = Snapshot(f.ScreenBuffer);
       ASSERT_EQ(window.Image(), buffer.Image());

@@ -162,12 +162,9 @@ TEST(Designer, TheHeadingGoesWhereTheColumnLaidOutAgainHasRoomForIt) {
   EXPECT_TRUE(TextShows(h, 420, 0, 14, kHeading));
   EXPECT_TRUE(ShowsBackgroundIn(h, band));
 
-  // The column stays where it was drawn until it is laid out again, by the choice of a kind.
+  // The grid of 7 lays the column out anew at once.
   f.sb_Cols.SetPosition(7);
   h.ProcessEvents();
-  EXPECT_TRUE(TextShows(h, 420, 0, 14, kHeading));
-  EXPECT_TRUE(ShowsBackgroundIn(h, band));
-  h.Click(f.KindFrame(ekMirror));
   ASSERT_EQ(g.GridTop + g.RowCount * g.CellH, 439);
   EXPECT_TRUE(TextShows(h, g.TemplateLeft, g.CounterTop - 30, 14, kHeading));
   EXPECT_TRUE(ShowsBackgroundIn(h, HeadingRect(420, 0))) << "no heading left in the column";
@@ -373,7 +370,7 @@ TEST(Designer, DoneWithoutChangesFromTheStartOpensTheChooser) {
   EXPECT_TRUE(f.FileListBox1.Visible());
 }
 
-TEST(Designer, CancelBringsBackThePaintedPatternWithAnEmptyPainting) {
+TEST(Designer, CancelBringsBackThePaintedPatternAndItsFinishedPainting) {
   ProgramHarness h;
   const TPatternRecord p =
       PatternFromArt({"rr.", ".b.", "..b"}, ekCopy, {{'r', kRed}, {'b', kBlue}});
@@ -391,11 +388,12 @@ TEST(Designer, CancelBringsBackThePaintedPatternWithAnEmptyPainting) {
   h.dialogs.answers.push_back(MsgButton::No);  // the drawing is not to be saved
   h.Click(f.sh_EEsc);
   EXPECT_EQ(h.dialogs.messages.size(), 1u);
-  EXPECT_EQ(f.s.AppMode, msDone);  // an exercise has been finished since the start
+  EXPECT_EQ(f.s.AppMode, msDone);  // the exercise left was finished
   EXPECT_EQ(f.s.Pattern, p);
   EXPECT_EQ(f.s.Geo.ColCount, 3);
   EXPECT_EQ(TemplateCellOnWindow(h, 1, 1), kBlue);
-  EXPECT_EQ(PaintCellOnWindow(h, 0, 0), EmptyColor);
+  EXPECT_EQ(PaintCellOnWindow(h, 0, 0), kRed);
+  EXPECT_TRUE(f.sh_Printer.Visible());
   EXPECT_EQ(f.sh_Vorlage.Width(), 3 * f.s.Geo.CellW);
   EXPECT_EQ(f.sh_Vorlage.Height(), 3 * f.s.Geo.CellH);
   EXPECT_FALSE(f.sb_Cols.Visible());
@@ -484,18 +482,8 @@ TEST(Designer, AContinueDesignGoesThroughTheRepeatStep) {
   EXPECT_EQ(written->RepeatWidth, 2);
   EXPECT_EQ(f.s.AppMode, msDesignRepeat);
 
-  // Done there goes back to drawing the motif, with the notice sound; what was just written is
-  // no change to save.
-  h.Click(f.sh_EFertig);
-  EXPECT_EQ(f.s.AppMode, msDesign);
-  EXPECT_EQ(f.s.Geo.ColCount, 11);
-  EXPECT_FALSE(f.s.UnsavedChanges);
-  EXPECT_EQ(TemplateCellOnWindow(h, 3, 5), motif[3]);
-  ASSERT_FALSE(h.audio.calls.empty());
-  EXPECT_EQ(h.audio.calls.back(), std::make_pair(std::string("PlayEffect"),
-                                                 f.s.PicturesFolder + QStringLiteral("beep.wav")));
-
-  // Done again asks nothing and leaves with the pattern as the file holds it, 21 columns.
+  // Done there asks nothing (what was just written is no change to save) and leaves the
+  // designer for painting the pattern as the file holds it, 21 columns.
   h.Click(f.sh_EFertig);
   EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_EQ(h.dialogs.fileDialogsShown.size(), 1u);

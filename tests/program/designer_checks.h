@@ -5,6 +5,7 @@
 
 #include "designer/paint_box.h"
 #include "harness.h"
+#include "screen/design_screens.h"
 
 namespace designer_checks {
 
@@ -33,7 +34,7 @@ inline void DrawCell(ProgramHarness& h, int c, int r) {
 }
 
 inline TColor CurrentColorBoxOnWindow(ProgramHarness& h) {
-  const QRect box = CurrentColorBoxRect(h.Form());
+  const QRect box = CurrentColorBoxRect(h.State().Geo);
   return h.WindowPixel(box.center().x(), box.center().y());
 }
 

@@ -49,7 +49,7 @@ inline TColor TemplateCellOnWindow(ProgramHarness& h, int c, int r) {
 
 inline TColor SwatchOnWindow(ProgramHarness& h) {
   const TGeometry& g = h.State().Geo;
-  return h.WindowPixel(g.RightCountLeft - 100, g.CounterTop + 10);
+  return h.WindowPixel(g.PaintColorLeft + 20, g.CounterTop + 10);
 }
 
 inline QImage WindowPart(ProgramHarness& h, const QRect& rect) {

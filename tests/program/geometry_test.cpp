@@ -194,14 +194,13 @@ TEST(Geometry, TheContinueKindPaintsOneDoubledGridCentredOnTheScreen) {
   }
 }
 
-TEST(Geometry, StartupPlacesTheShapesByTheRecord) {
+TEST(Geometry, StartupShowsTheStartScreensShapesAndNoOther) {
   for (const auto& [W, H] : {std::pair{800, 600}, std::pair{1024, 768}}) {
     SCOPED_TRACE(testing::Message() << W << " x " << H);
-    // The window is not shown, so no screen has been composed to move a shape yet.
+    // The window is not shown: the start screen is laid out and placed during start-up already.
     ProgramHarness h({.width = W, .height = H, .showWindow = false});
     TForm1& f = h.Start();
     const TGeometry expected = StartupGeometry(W, H);
-    ExpectFixedValuesEqual(f.s.Geo, expected);
     const int top = H - 95;
     struct Place {
       Shape& shape;
@@ -209,30 +208,25 @@ TEST(Geometry, StartupPlacesTheShapesByTheRecord) {
     };
     const Place places[] = {
         {f.sh_Sound, {110, top, 65, 75}},
-        {f.sh_Open, {280, top, 55, 75}},
-        {f.sh_Delete, {355, top, 64, 75}},
-        {f.sh_Printer, {439, top, 66, 75}},
+        {f.sh_Open, {W / 2 - 30, top, 55, 75}},
         {f.sh_design, {W - 200, top, 72, 75}},
         {f.sh_Ende, {W - 100, top, 65, 75}},
-        {f.sh_ENeu, {40, top, 57, 75}},
-        {f.sh_ESave, {120, top, 65, 75}},
-        {f.sh_EOpen, {200, top, 55, 75}},
-        {f.sh_Eprinter, {280, top, 66, 75}},
-        {f.sh_EEsc, {W - 155, top, 57, 75}},
-        {f.sh_EFertig, {W - 80, top, 77, 75}},
-        {f.sh_AArt, {W - 80, top - 5, 100, 80}},
-        {f.sh_help, {W - 80, top, 100, 71}},
-        {f.sh_malkasten, {40, 20, 360, 90}},
-        {f.sh_LFarbe, {405, 70, 40, 40}},
-        {f.sh_Vorlage,
-         {expected.TemplateLeft, expected.GridTop, 11 * expected.CellW, 11 * expected.CellH}},
+        {f.sh_SGemalt,
+         {expected.PaintLeft, expected.GridTop, 11 * expected.CellW, 11 * expected.CellH}},
     };
     for (const Place& p : places) {
+      EXPECT_TRUE(p.shape.Visible()) << p.shape.Name().toStdString();
       EXPECT_EQ(p.shape.Rect(), p.rect) << p.shape.Name().toStdString();
       EXPECT_EQ(p.shape.cursor, Qt::PointingHandCursor) << p.shape.Name().toStdString();
       EXPECT_EQ(p.shape.OutlinePen().style, PenStyle::Clear) << p.shape.Name().toStdString();
     }
+    for (Shape* hidden :
+         {&f.sh_Delete, &f.sh_Printer, &f.sh_AArt, &f.sh_help, &f.sh_ENeu, &f.sh_ESave, &f.sh_EOpen,
+          &f.sh_Eprinter, &f.sh_EEsc, &f.sh_EFertig, &f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben,
+          &f.sh_pipette, &f.sh_Vorlage})
+      EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
     // The chooser's list lies over the painting grid of the start-up 11 x 11.
+    h.Click(f.sh_Open);
     EXPECT_EQ(f.FileListBox1.Widget().geometry(), QRect(expected.PaintLeft, expected.GridTop,
                                                         11 * expected.CellW, 11 * expected.CellH));
   }

@@ -1,5 +1,5 @@
 // Icon buttons: the table of pictures, sizes and places, and DrawIcon, which draws
-// with pure black as the transparent colour and replaces the whole rectangle of each target.
+// with pure black as the transparent colour and replaces the whole rectangle.
 #include "screen/icons.h"
 
 #include <QColor>
@@ -28,7 +28,10 @@ int ChangedOutside(const Canvas& surface, const QRect& rect) {
 
 void FillWithMarker(TForm1& f) {
   f.ScreenBuffer.Image().fill(ToQColor(kMarker));
-  f.Form.Window().Image().fill(ToQColor(kMarker));
+}
+
+void Draw(TForm1& f, Icon icon) {
+  DrawIcon(f.ScreenBuffer, f.Art(), f.s, icon);
 }
 
 }  // namespace
@@ -171,15 +174,13 @@ TEST(Icons, PureBlackShowsTheBackgroundAndEveryOtherColourCovers) {
     SCOPED_TRACE(picture == &plain ? "no black pixel" : "black corners");
     f.Pictures[Slot(Picture::SoundOn)] = *picture;
     FillWithMarker(f);
-    DrawIcon(f, ToBuffer | ToWindow, Icon::SoundOn);
-    for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
-      EXPECT_TRUE(ShowsIcon(*surface, *picture, rect, f.BackgroundBitmap.Picture()));
-      EXPECT_EQ(ChangedOutside(*surface, rect), 0);
-    }
+    Draw(f, Icon::SoundOn);
+    EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, *picture, rect, f.BackgroundBitmap.Picture()));
+    EXPECT_EQ(ChangedOutside(f.ScreenBuffer, rect), 0);
   }
   // The same facts spelt out for the picture with black corners.
   f.Pictures[Slot(Picture::SoundOn)] = cornered;
-  DrawIcon(f, ToBuffer, Icon::SoundOn);
+  Draw(f, Icon::SoundOn);
   const Canvas background = f.BackgroundBitmap.Picture();
   for (const auto& [x, y] :
        {std::pair{0, 0}, std::pair{42, 0}, std::pair{0, 42}, std::pair{42, 42}, std::pair{5, 5}})
@@ -189,56 +190,20 @@ TEST(Icons, PureBlackShowsTheBackgroundAndEveryOtherColourCovers) {
   EXPECT_EQ(h.BufferPixel(110 + 21, 505 + 20), MakeColor(0, 0, 1));
 }
 
-TEST(Icons, EachTargetGetsTheIconOnlyWhenAskedFor) {
-  ProgramHarness h;
-  TForm1& f = h.Start();
-  const TiledBackground unstamped = f.BackgroundBitmap;
-  const Canvas background = unstamped.Picture();
-  const QImage& picture = f.Pictures[Slot(Picture::Design)];
-  const QRect rect = IconSpec(f.s, Icon::Design).rect;
-  for (int flags = 0; flags < 8; ++flags) {
-    const bool toBackground = flags & ToBackground, toBuffer = flags & ToBuffer,
-               toWindow = flags & ToWindow;
-    SCOPED_TRACE(testing::Message() << "background " << toBackground << ", buffer " << toBuffer
-                                    << ", window " << toWindow);
-    f.BackgroundBitmap = unstamped;
-    FillWithMarker(f);
-    DrawIcon(f, static_cast<unsigned>(flags), Icon::Design);
-    if (toBackground) {
-      EXPECT_TRUE(ShowsIcon(f.BackgroundBitmap.Picture(), picture, rect, background));
-    } else {
-      EXPECT_EQ(f.BackgroundBitmap.Picture().Image(), background.Image());
-    }
-    for (const auto& [surface, wanted] :
-         {std::pair{&f.ScreenBuffer, toBuffer}, std::pair{&f.Form.Window(), toWindow}}) {
-      if (wanted) {
-        EXPECT_TRUE(ShowsIcon(*surface, picture, rect, background));
-      } else {
-        EXPECT_EQ(ChangedOutside(*surface, QRect()), 0);
-      }
-    }
-  }
-}
-
 TEST(Icons, SoundOffRewritesOnlyItsOwn40x40) {
   ProgramHarness h;
   TForm1& f = h.Start();
   const QRect on(110, 505, 43, 43), off(110, 505, 40, 40);
   f.ScreenBuffer.brush = Brush{kMarker, BrushStyle::Solid};
   f.ScreenBuffer.FillRect(on);
-  f.Form.Window().brush = Brush{kMarker, BrushStyle::Solid};
-  f.Form.Window().FillRect(on);
-  DrawIcon(f, ToBuffer | ToWindow, Icon::SoundOff);
-  for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
-    SCOPED_TRACE(surface == &f.ScreenBuffer ? "buffer" : "window");
-    EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[Slot(Picture::SoundOff)], off,
-                          f.BackgroundBitmap.Picture()));
-    for (int y = on.top(); y <= on.bottom(); ++y)
-      for (int x = on.left(); x <= on.right(); ++x)
-        if (!off.contains(x, y)) {
-          ASSERT_EQ(surface->Pixel(x, y), kMarker) << "(" << x << ", " << y << ")";
-        }
-  }
+  Draw(f, Icon::SoundOff);
+  EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[Slot(Picture::SoundOff)], off,
+                        f.BackgroundBitmap.Picture()));
+  for (int y = on.top(); y <= on.bottom(); ++y)
+    for (int x = on.left(); x <= on.right(); ++x)
+      if (!off.contains(x, y)) {
+        ASSERT_EQ(f.ScreenBuffer.Pixel(x, y), kMarker) << "(" << x << ", " << y << ")";
+      }
 }
 
 TEST(Icons, TheSoundButtonLeavesTheEdgesOfTheLargerPicture) {
@@ -256,20 +221,15 @@ TEST(Icons, TheSoundButtonLeavesTheEdgesOfTheLargerPicture) {
   EXPECT_TRUE(SameIn(f.Form.Window(), before, QRect(110, 545, 43, 3)));
 }
 
-TEST(Icons, CancelOrAgainIsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewhere) {
+TEST(Icons, CancelOrAgainIsCancelWhilePaintingAndNewPatternWhenDone) {
   struct Case {
     TAppMode mode;
-    int picture;  // -1: nothing is drawn
+    int picture;
     QRect rect;
   };
   const Case cases[] = {
       {msPainting, int(Slot(Picture::Delete)), {700, 505, 53, 50}},
       {msDone, int(Slot(Picture::New)), {170, 505, 48, 50}},
-      {msStart, -1, {}},
-      {msChoose, -1, {}},
-      {msChooseKind, -1, {}},
-      {msDesign, -1, {}},
-      {msDesignRepeat, -1, {}},
   };
   ProgramHarness h;
   TForm1& f = h.Start();
@@ -278,14 +238,10 @@ TEST(Icons, CancelOrAgainIsCancelWhilePaintingNewPatternWhenDoneAndNothingElsewh
     SCOPED_TRACE(testing::Message() << "mode " << int{c.mode});
     f.s.AppMode = c.mode;
     FillWithMarker(f);
-    DrawIcon(f, ToBuffer | ToWindow, Icon::CancelOrAgain);
-    for (const Canvas* surface : {&f.ScreenBuffer, &f.Form.Window()}) {
-      if (c.picture >= 0) {
-        EXPECT_TRUE(ShowsIcon(*surface, f.Pictures[static_cast<std::size_t>(c.picture)], c.rect,
-                              f.BackgroundBitmap.Picture()));
-      }
-      EXPECT_EQ(ChangedOutside(*surface, c.rect), 0);
-    }
+    Draw(f, Icon::CancelOrAgain);
+    EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[static_cast<std::size_t>(c.picture)], c.rect,
+                          f.BackgroundBitmap.Picture()));
+    EXPECT_EQ(ChangedOutside(f.ScreenBuffer, c.rect), 0);
   }
 }
 
@@ -295,19 +251,10 @@ TEST(Icons, DrawingAgainAtThePlaceNeverAccumulates) {
   const QRect rect = IconSpec(f.s, Icon::SmallMascot).rect;
   // Whatever lay under the rectangle is gone: the transparent parts show the background.
   FillWithMarker(f);
-  DrawIcon(f, ToBuffer, Icon::SmallMascot);
+  Draw(f, Icon::SmallMascot);
   EXPECT_TRUE(ShowsIcon(f.ScreenBuffer, f.Pictures[Slot(Picture::SmallMascot)], rect,
                         f.BackgroundBitmap.Picture()));
   const Canvas once = Snapshot(f.ScreenBuffer);
-  DrawIcon(f, ToBuffer, Icon::SmallMascot);
+  Draw(f, Icon::SmallMascot);
   EXPECT_EQ(f.ScreenBuffer.Image(), once.Image());
-
-  // Stamped into the background twice, it is the same as stamped once.
-  const Canvas background = f.BackgroundBitmap.Picture();
-  DrawIcon(f, ToBackground, Icon::SmallMascot);
-  const Canvas stampedOnce = f.BackgroundBitmap.Picture();
-  EXPECT_TRUE(ShowsIcon(stampedOnce, f.Pictures[Slot(Picture::SmallMascot)], rect, background));
-  DrawIcon(f, ToBackground | ToBuffer, Icon::SmallMascot);
-  EXPECT_EQ(f.BackgroundBitmap.Picture().Image(), stampedOnce.Image());
-  EXPECT_TRUE(SameIn(f.ScreenBuffer, once, rect));
 }

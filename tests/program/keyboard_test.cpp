@@ -94,15 +94,16 @@ TEST(Keyboard, TabVisitsEachScreenInScreenOrderAndShiftTabGoesBack) {
   EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Open, P::Design, P::End, P::PaintGrid}))
       << "start";
   h.Click(f.sh_Open);
-  // The template on the left stands for the pattern chosen: a click on it is Done.
-  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Cancel, P::Done, P::Template, P::FileList}))
-      << "chooser";
+  // Before a name is chosen no template stands on the left.
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Cancel, P::Done, P::FileList})) << "chooser";
+  // Once one is, the template stands for the pattern chosen: a click on it is Done.
   h.SelectInChooser(QStringLiteral("Haus.mcp"));
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Cancel, P::Done, P::Template, P::FileList}))
+      << "chooser with a name chosen";
   h.Click(f.sh_EFertig);
-  // The preview of the painting takes no clicks.
-  EXPECT_EQ(TabRound(h),
-            (std::vector<P>{P::Sound, P::Cancel, P::Done, P::Template, P::KindPictures}))
-      << "kind step";
+  // The template and the preview of the painting take no clicks; at 800 pixels the row of kinds
+  // leaves the sound button no room.
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Cancel, P::Done, P::KindPictures})) << "kind step";
   h.Click(f.sh_EFertig);
   EXPECT_EQ(TabRound(h),
             (std::vector<P>{P::Sound, P::Kind, P::Help, P::Again, P::Template, P::PaintGrid}))
@@ -219,7 +220,7 @@ TEST(Keyboard, TheGridCursorMovesByCellsStopsAtTheEdgesAndKeepsItsCell) {
   Key(h, Qt::Key_Tab);
   EXPECT_EQ(f.s.PaintCursor, (TCellCursor{4, 3}));
   EXPECT_EQ(f.s.TemplateCursor, (TCellCursor{1, 0}));
-  EXPECT_EQ(f.s.RightCount, 0u);
+  EXPECT_EQ(f.s.Exercise.RightCount, 0u);
 }
 
 TEST(Keyboard, SpacePaintsACellWithTheChecksAndCountersOfAClick) {
@@ -242,9 +243,9 @@ TEST(Keyboard, SpacePaintsACellWithTheChecksAndCountersOfAClick) {
     byKey.State().PaintCursor = p.paintCell;
     Key(byKey, Qt::Key_Space);
     SCOPED_TRACE(testing::Message() << "cell " << p.paintCell.c << "," << p.paintCell.r);
-    EXPECT_EQ(byKey.State().RightCount, byMouse.State().RightCount);
-    EXPECT_EQ(byKey.State().ErrorCount, byMouse.State().ErrorCount);
-    EXPECT_EQ(byKey.State().PaintGrid, byMouse.State().PaintGrid);
+    EXPECT_EQ(byKey.State().Exercise.RightCount, byMouse.State().Exercise.RightCount);
+    EXPECT_EQ(byKey.State().Exercise.ErrorCount, byMouse.State().Exercise.ErrorCount);
+    EXPECT_EQ(byKey.State().Exercise.PaintGrid, byMouse.State().Exercise.PaintGrid);
     EXPECT_EQ(byKey.State().PaintColor, byMouse.State().PaintColor);
     EXPECT_EQ(Sounds(byKey), Sounds(byMouse));
     EXPECT_EQ(byKey.Form().Timer1.Running(), byMouse.Form().Timer1.Running());
@@ -252,8 +253,8 @@ TEST(Keyboard, SpacePaintsACellWithTheChecksAndCountersOfAClick) {
               WindowPart(byMouse, QRect(0, byMouse.State().Geo.H - 140, 800, 140)))
         << "the status band";
   }
-  EXPECT_EQ(byKey.State().RightCount, 2u);
-  EXPECT_EQ(byKey.State().ErrorCount, 2u);
+  EXPECT_EQ(byKey.State().Exercise.RightCount, 2u);
+  EXPECT_EQ(byKey.State().Exercise.ErrorCount, 2u);
 }
 
 TEST(Keyboard, EveryCellPaintedBySpaceFinishesTheExercise) {
@@ -272,11 +273,11 @@ TEST(Keyboard, EveryCellPaintedBySpaceFinishesTheExercise) {
       Key(h, Qt::Key_Space);
     }
   EXPECT_EQ(f.s.AppMode, msDone);
-  EXPECT_EQ(f.s.ErrorCount, 0u);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 0u);
   TabTo(h, P::Again);
   Key(h, Qt::Key_Return);
   EXPECT_EQ(f.s.AppMode, msPainting);
-  EXPECT_EQ(f.s.RightCount, 0u);
+  EXPECT_EQ(f.s.Exercise.RightCount, 0u);
 }
 
 TEST(Keyboard, NoKeyButTabActsWhileNoFrameIsShown) {
@@ -295,7 +296,7 @@ TEST(Keyboard, NoKeyButTabActsWhileNoFrameIsShown) {
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Right, Qt::Key_Down})
     Key(h, key);
   EXPECT_EQ(f.s.PaintCursor, (TCellCursor{0, 0}));
-  EXPECT_EQ(f.s.RightCount + f.s.ErrorCount, 0u);
+  EXPECT_EQ(f.s.Exercise.RightCount + f.s.Exercise.ErrorCount, 0u);
   EXPECT_EQ(Seen(h), before);
   // The next Tab shows the frame again, on the place after the one that had the focus.
   Key(h, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -373,7 +374,7 @@ TEST(Keyboard, ArrowsChooseAmongTheKindPictures) {
   byMouse.Click(m.sh_EFertig);
   byMouse.Click(m.KindFrame(ekMirror));
   Key(h, Qt::Key_Right);
-  EXPECT_EQ(f.s.PaintGrid, m.s.PaintGrid);
+  EXPECT_EQ(f.s.Exercise.PaintGrid, m.s.Exercise.PaintGrid);
   EXPECT_EQ(WindowPart(h, f.Form.rect()), WindowPart(byMouse, m.Form.rect()));
 }
 

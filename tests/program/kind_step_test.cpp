@@ -115,7 +115,7 @@ TEST(KindStep, TheMirrorFramePreviewsTheMirroredTemplateAndClickingAgainChangesN
   const TGrid mirrored = SolutionOf(Square(ekCopy), ekMirror, 5, 5);
   for (int c = 0; c < 5; ++c)
     for (int r = 0; r < 5; ++r) {
-      EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], mirrored[CellIndex(c, r)]) << c << ", " << r;
+      EXPECT_EQ(f.s.SolutionGrid[CellIndex(c, r)], mirrored[CellIndex(c, r)]) << c << ", " << r;
       EXPECT_EQ(PaintCellOnWindow(h, c, r), mirrored[CellIndex(c, r)]) << c << ", " << r;
     }
   EXPECT_EQ(PaintCellOnWindow(h, 4, 0), kRed);  // the template's (0, 0)
@@ -131,7 +131,7 @@ TEST(KindStep, TheMirrorFramePreviewsTheMirroredTemplateAndClickingAgainChangesN
   h.Click(f.KindFrame(ekMirror));
   EXPECT_EQ(f.s.ExerciseKind, ekMirror);
   EXPECT_EQ(f.s.Pattern, before.Pattern);
-  EXPECT_EQ(f.s.PaintGrid, before.PaintGrid);
+  EXPECT_EQ(f.s.SolutionGrid, before.SolutionGrid);
   EXPECT_EQ(f.s.PaintColor, before.PaintColor);
   EXPECT_EQ(f.Form.grab().toImage(), shot);
   EXPECT_FALSE(f.s.UnsavedChanges);
@@ -151,7 +151,7 @@ TEST(KindStep, UpsideDownAndDoneStartsThatExerciseWhileTheFileKeepsItsKind) {
   const TGrid solution = SolutionOf(Square(ekCopy), ekUpsideDown, 5, 5);
   for (int c = 0; c < 5; ++c)
     for (int r = 0; r < 5; ++r) {
-      EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], EmptyColor) << c << ", " << r;
+      EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(c, r)], EmptyColor) << c << ", " << r;
       EXPECT_EQ(PaintCellOnWindow(h, c, r), EmptyColor) << c << ", " << r;
       EXPECT_EQ(f.s.SolutionGrid[CellIndex(c, r)], solution[CellIndex(c, r)]) << c << ", " << r;
     }
@@ -160,12 +160,12 @@ TEST(KindStep, UpsideDownAndDoneStartsThatExerciseWhileTheFileKeepsItsKind) {
   // The exercise is checked against the upside-down painting.
   f.s.PaintColor = kRed;
   h.ClickPaintCell(0, 4);
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
   h.ClickPaintCell(0, 0);
-  EXPECT_EQ(f.s.ErrorCount, 1);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 1);
 }
 
-TEST(KindStep, CancelBringsBackThePatternFromBeforeWithAnEmptyGridAndTheCounters) {
+TEST(KindStep, CancelBringsBackThePatternFromBeforeWithItsPaintingAndCounters) {
   struct Case {
     const char* name;
     TPatternRecord pattern;
@@ -185,10 +185,10 @@ TEST(KindStep, CancelBringsBackThePatternFromBeforeWithAnEmptyGridAndTheCounters
     OpenPattern(h, k.name);
     const int C = f.s.Geo.ColCount, R = f.s.Geo.RowCount;
     // Paint right cells until done, or one right cell and one refusal.
-    for (int r = 0; r < R && !f.s.ExerciseFinished; ++r)
-      for (int c = 0; c < C && !f.s.ExerciseFinished; ++c) {
+    for (int r = 0; r < R && !SheetReady(f.s.Exercise); ++r)
+      for (int c = 0; c < C && !SheetReady(f.s.Exercise); ++c) {
         const TColor want = f.s.SolutionGrid[CellIndex(c, r)];
-        if (want == EmptyColor || f.s.PaintGrid[CellIndex(c, r)] != EmptyColor) continue;
+        if (want == EmptyColor || f.s.Exercise.PaintGrid[CellIndex(c, r)] != EmptyColor) continue;
         f.s.PaintColor = want;
         h.ClickPaintCell(c, r);
         if (!k.finished) break;
@@ -199,9 +199,10 @@ TEST(KindStep, CancelBringsBackThePatternFromBeforeWithAnEmptyGridAndTheCounters
       h.Click(f.sh_Delete);
     }
     ASSERT_EQ(f.s.AppMode, msDone);
-    ASSERT_EQ(f.s.ExerciseFinished, k.finished);
-    const std::uint16_t right = f.s.RightCount, errors = f.s.ErrorCount;
+    ASSERT_EQ(SheetReady(f.s.Exercise), k.finished);
+    const std::uint16_t right = f.s.Exercise.RightCount, errors = f.s.Exercise.ErrorCount;
     ASSERT_GT(right, 0);
+    const TGrid painting = f.s.Exercise.PaintGrid;
     const TPatternRecord before = f.s.Pattern;
     const TExerciseKind kind = f.s.ExerciseKind;
 
@@ -212,24 +213,27 @@ TEST(KindStep, CancelBringsBackThePatternFromBeforeWithAnEmptyGridAndTheCounters
     h.Click(f.KindFrame(ekTiltLeft));
     h.Click(f.sh_EEsc);
 
-    EXPECT_EQ(f.s.AppMode, k.finished ? msDone : msPainting);
+    // Finished or cancelled, the exercise comes back on its done screen as it was left.
+    EXPECT_EQ(f.s.AppMode, msDone);
+    EXPECT_EQ(f.sh_Printer.Visible(), k.finished);
     EXPECT_EQ(f.s.Pattern, before);
     EXPECT_EQ(f.s.ExerciseKind, kind);
     EXPECT_EQ(f.s.Geo.ColCount, C);
     EXPECT_EQ(f.s.Geo.RowCount, R);
-    EXPECT_EQ(f.s.RightCount, right);
-    EXPECT_EQ(f.s.ErrorCount, errors);
-    EXPECT_EQ(f.sh_Vorlage.Left(), f.s.Geo.TemplateLeft);
+    EXPECT_EQ(f.s.Exercise.RightCount, right);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, errors);
+    // A continue exercise shows its template inside the painting grid: none beside it to press.
+    EXPECT_EQ(f.sh_Vorlage.Visible(), kind != ekContinue);
+    if (kind != ekContinue) {
+      EXPECT_EQ(f.sh_Vorlage.Left(), f.s.Geo.TemplateLeft);
+    }
     for (int n = 1; n <= 6; ++n) EXPECT_FALSE(f.KindFrame(n).Visible()) << n;
-    // Cleared, or for a continue pattern cleared and its motif filled in.
-    TGrid start{};
-    ClearGrid(start);
-    if (kind == ekContinue) PrefillPaintGrid(before, C, R, start);
     const TGrid solution = SolutionOf(before, kind, C, R);
     for (int c = 0; c < C; ++c)
       for (int r = 0; r < R; ++r) {
-        EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], start[CellIndex(c, r)]) << c << ", " << r;
-        EXPECT_EQ(PaintCellOnWindow(h, c, r), start[CellIndex(c, r)]) << c << ", " << r;
+        EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(c, r)], painting[CellIndex(c, r)])
+            << c << ", " << r;
+        EXPECT_EQ(PaintCellOnWindow(h, c, r), painting[CellIndex(c, r)]) << c << ", " << r;
         EXPECT_EQ(f.s.SolutionGrid[CellIndex(c, r)], solution[CellIndex(c, r)]) << c << ", " << r;
       }
   }
@@ -296,22 +300,22 @@ TEST(KindStep, AnOrdinaryPatternChosenAsContinueStartsFromItsRepeatingUnitAndCan
     for (int c = 0; c < C; ++c)
       for (int r = 0; r < R; ++r) {
         const TColor want = c < k.prefilled ? k.pattern.Cells[CellIndex(c, r)] : EmptyColor;
-        EXPECT_EQ(f.s.PaintGrid[CellIndex(c, r)], want) << c << ", " << r;
+        EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(c, r)], want) << c << ", " << r;
         EXPECT_EQ(PaintCellOnWindow(h, c, r), want) << c << ", " << r;
       }
-    EXPECT_FALSE(f.s.ExerciseFinished);
+    EXPECT_FALSE(SheetReady(f.s.Exercise));
 
     // The child continues the unit cell by cell, taking each colour from the given part.
     for (int c = W; c < C; ++c)
       for (int r = 0; r < R; ++r) {
         const TColor want = f.s.SolutionGrid[CellIndex(c, r)];
-        if (want == EmptyColor || f.s.PaintGrid[CellIndex(c, r)] == want) continue;
+        if (want == EmptyColor || f.s.Exercise.PaintGrid[CellIndex(c, r)] == want) continue;
         h.ClickPaintCell(c % W, r);  // a given cell: its colour is picked
         ASSERT_EQ(f.s.PaintColor, want);
         h.ClickPaintCell(c, r);
       }
-    EXPECT_EQ(f.s.ErrorCount, 0);
-    EXPECT_TRUE(f.s.ExerciseFinished);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
+    EXPECT_TRUE(SheetReady(f.s.Exercise));
     EXPECT_EQ(f.s.AppMode, msDone);
   }
 }

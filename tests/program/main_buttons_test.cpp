@@ -9,8 +9,8 @@
 #include "exercise/painting.h"
 #include "exercise_checks.h"
 #include "harness.h"
-#include "screen/composition.h"
 #include "screen/screens.h"
+#include "screen/show.h"
 
 using namespace exercise_checks;
 
@@ -62,16 +62,16 @@ TEST(CancelAndAgain, CancelStopsTheClockKeepingThePaintingAgainStartsAfresh) {
   Timer1Timer(f);
   ASSERT_TRUE(f.Timer1.Running());
   f.Timer1.Start();  // a full second until the next tick: none falls into the cancel
-  const std::uint16_t seconds = f.s.ElapsedSeconds;
+  const std::uint16_t seconds = f.s.Exercise.ElapsedSeconds;
 
   h.Click(f.sh_Delete);
   EXPECT_EQ(f.s.AppMode, msDone);
   EXPECT_FALSE(f.Timer1.Running());
-  EXPECT_EQ(f.s.RightCount, 1);
-  EXPECT_EQ(f.s.ErrorCount, 1);
-  EXPECT_EQ(f.s.ElapsedSeconds, seconds);
-  EXPECT_FALSE(f.s.ExerciseFinished);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 0)], kRed);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 1);
+  EXPECT_EQ(f.s.Exercise.ElapsedSeconds, seconds);
+  EXPECT_FALSE(SheetReady(f.s.Exercise));
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 0)], kRed);
   EXPECT_EQ(PaintCellOnWindow(h, 0, 0), kRed);
   EXPECT_TRUE(CounterShows(h, Counter::Right, 1));
   EXPECT_TRUE(CounterShows(h, Counter::Errors, 1));
@@ -85,10 +85,10 @@ TEST(CancelAndAgain, CancelStopsTheClockKeepingThePaintingAgainStartsAfresh) {
   h.Click(f.sh_Delete);
   EXPECT_EQ(f.s.AppMode, msPainting);
   EXPECT_FALSE(f.Timer1.Running());
-  EXPECT_EQ(f.s.RightCount, 0);
-  EXPECT_EQ(f.s.ErrorCount, 0);
-  EXPECT_EQ(f.s.ElapsedSeconds, 0);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 0)], EmptyColor);
+  EXPECT_EQ(f.s.Exercise.RightCount, 0);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
+  EXPECT_EQ(f.s.Exercise.ElapsedSeconds, 0);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 0)], EmptyColor);
   EXPECT_EQ(PaintCellOnWindow(h, 0, 0), EmptyColor);
   EXPECT_TRUE(CounterShows(h, Counter::Right, 0));
   EXPECT_TRUE(CounterShows(h, Counter::Errors, 0));
@@ -101,7 +101,7 @@ TEST(CancelAndAgain, CancelStopsTheClockKeepingThePaintingAgainStartsAfresh) {
   // The clock waits for the first press.
   h.ClickPaintCell(0, 0);
   EXPECT_TRUE(f.Timer1.Running());
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
 }
 
 TEST(CancelAndAgain, AgainOnAContinueExerciseFillsTheMotifInAgain) {
@@ -115,9 +115,9 @@ TEST(CancelAndAgain, AgainOnAContinueExerciseFillsTheMotifInAgain) {
   h.Click(f.sh_Delete);
   h.Click(f.sh_Delete);
   ASSERT_EQ(f.s.AppMode, msPainting);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(2, 0)], EmptyColor);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(1, 0)], kBlue);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 1)], kBlue);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(2, 0)], EmptyColor);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(1, 0)], kBlue);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 1)], kBlue);
   EXPECT_EQ(PaintCellOnWindow(h, 1, 0), kBlue);
   EXPECT_EQ(PaintCellOnWindow(h, 2, 0), EmptyColor);
 }
@@ -130,7 +130,7 @@ TEST(NextKind, SixPressesReturnToTheFirstKindWithTheContinueWidthOnTheWay) {
   ASSERT_EQ(f.s.ExerciseKind, ekMirror);
   f.s.PaintColor = kRed;
   h.ClickPaintCell(10, 0);  // the mirrored first row
-  ASSERT_EQ(f.s.RightCount, 1);
+  ASSERT_EQ(f.s.Exercise.RightCount, 1);
   ASSERT_TRUE(f.Timer1.Running());
 
   struct Step {
@@ -151,7 +151,7 @@ TEST(NextKind, SixPressesReturnToTheFirstKindWithTheContinueWidthOnTheWay) {
     EXPECT_EQ(s.Geo.RowCount, 11);
     EXPECT_EQ(f.sh_SGemalt.Width(), step.columns * s.Geo.CellW);
     EXPECT_TRUE(f.Timer1.Running());
-    EXPECT_EQ(s.RightCount, 1);
+    EXPECT_EQ(s.Exercise.RightCount, 1);
     TPatternRecord source = stored;
     source.Columns = static_cast<std::uint8_t>(step.columns);
     EXPECT_TRUE(SameWorkingArea(
@@ -160,7 +160,7 @@ TEST(NextKind, SixPressesReturnToTheFirstKindWithTheContinueWidthOnTheWay) {
     TGrid startGrid{};
     ClearGrid(startGrid);
     if (step.kind == ekContinue) PrefillPaintGrid(stored, step.columns, 11, startGrid);
-    EXPECT_TRUE(SameWorkingArea(s.PaintGrid, startGrid, step.columns, 11));
+    EXPECT_TRUE(SameWorkingArea(s.Exercise.PaintGrid, startGrid, step.columns, 11));
     EXPECT_EQ(PaintCellOnWindow(h, 0, 0), startGrid[CellIndex(0, 0)]);
   }
   EXPECT_EQ(FileBytes(h.PatternFolder() + "spiegel.msp"), file);
@@ -209,18 +209,24 @@ TEST(NextKind, APatternTooWideToContinueSkipsTheContinueKindAndNeverPassesTheGri
       h.Click(f.sh_AArt);
     }
     EXPECT_EQ(s.Geo.ColCount, test.columns);
-    EXPECT_EQ(s.AppMode, msDone);
+    // The first change, on the done screen, began a new exercise.
+    EXPECT_EQ(s.AppMode, msPainting);
   }
 }
 
-TEST(NextKind, OnTheDoneScreenTheKindChangesAndTheModeStays) {
+TEST(NextKind, OnTheDoneScreenTheNextKindBeginsAfreshOnThePaintingScreen) {
   ProgramHarness h;
   TForm1& f = StartExercise(h, Square(ekCopy), QStringLiteral("klein.mcp"));
+  f.s.PaintColor = kRed;
+  h.ClickPaintCell(0, 0);
   h.Click(f.sh_Delete);
   ASSERT_EQ(f.s.AppMode, msDone);
   h.Click(f.sh_AArt);
-  EXPECT_EQ(f.s.AppMode, msDone);
+  EXPECT_EQ(f.s.AppMode, msPainting);
   EXPECT_EQ(f.s.ExerciseKind, ekMirror);
+  EXPECT_EQ(f.s.Exercise.Phase, ExercisePhase::Ready);
+  EXPECT_EQ(f.s.Exercise.RightCount, 0);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 0)], EmptyColor);
   EXPECT_FALSE(f.Timer1.Running());
 }
 
@@ -234,7 +240,7 @@ TEST(SolutionButton, TogglesItsCaptionAndHidingShowsExactlyThePaintingAgain) {
   // As any repaint shows the painting: the cells filled, each in its dotted outline.
   FormPaint(f);
   h.ProcessEvents();
-  const TGrid painting = f.s.PaintGrid;
+  const TGrid painting = f.s.Exercise.PaintGrid;
   const QRect grid = PaintGridOnScreen(h);
   const QImage before = WindowPart(h, grid);
   ASSERT_EQ(PaintCellOnWindow(h, 0, 0), kRed);
@@ -250,7 +256,7 @@ TEST(SolutionButton, TogglesItsCaptionAndHidingShowsExactlyThePaintingAgain) {
                            captionPlace));
   EXPECT_EQ(PaintCellOnWindow(h, 1, 0), kRed);
   EXPECT_EQ(PaintCellOnWindow(h, 0, 1), kBlue);
-  EXPECT_EQ(f.s.PaintGrid, painting);  // only the picture shows the solution
+  EXPECT_EQ(f.s.Exercise.PaintGrid, painting);  // only the picture shows the solution
   EXPECT_TRUE(f.Timer1.Running());
   EXPECT_EQ(f.s.AppMode, msPainting);
 
@@ -260,8 +266,8 @@ TEST(SolutionButton, TogglesItsCaptionAndHidingShowsExactlyThePaintingAgain) {
       CaptionShows(h, g.HelpLeft, g.CaptionTop, QString::fromUtf8("Lösung zeigen"), captionPlace));
   EXPECT_EQ(WindowPart(h, grid), before);
   EXPECT_EQ(PaintCellOnWindow(h, 1, 0), EmptyColor);
-  EXPECT_EQ(f.s.PaintGrid, painting);
-  EXPECT_EQ(f.s.RightCount, 2);
+  EXPECT_EQ(f.s.Exercise.PaintGrid, painting);
+  EXPECT_EQ(f.s.Exercise.RightCount, 2);
 }
 
 TEST(SolutionButton, CancelWhileTheSolutionIsShownBringsThePaintingBack) {
@@ -308,15 +314,15 @@ TEST(EndButton, NoOnTheDoneScreenLeavesTheExerciseAsItWas) {
   f.s.PaintColor = kRed;
   h.ClickPaintCell(0, 0);
   h.Click(f.sh_Delete);
-  const TGrid painting = f.s.PaintGrid;
+  const TGrid painting = f.s.Exercise.PaintGrid;
   const QImage window = f.Form.Window().Image().copy();
   h.dialogs.answers.push_back(MsgButton::No);
   h.Click(f.sh_Ende);
   EXPECT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_FALSE(f.EndRequested());
   EXPECT_EQ(f.s.AppMode, msDone);
-  EXPECT_EQ(f.s.PaintGrid, painting);
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.PaintGrid, painting);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
   EXPECT_EQ(f.Form.Window().Image(), window);
 }
 
@@ -334,10 +340,10 @@ TEST(BareForm, AReleaseOutsideEveryShapeDoesNothing) {
   QTest::mouseClick(&f.Form, Qt::LeftButton, Qt::NoModifier, bare);
   h.ProcessEvents();
   EXPECT_EQ(f.s.AppMode, before.AppMode);
-  EXPECT_EQ(f.s.PaintGrid, before.PaintGrid);
+  EXPECT_EQ(f.s.Exercise.PaintGrid, before.Exercise.PaintGrid);
   EXPECT_EQ(f.s.PaintColor, before.PaintColor);
-  EXPECT_EQ(f.s.RightCount, before.RightCount);
-  EXPECT_EQ(f.s.ErrorCount, before.ErrorCount);
+  EXPECT_EQ(f.s.Exercise.RightCount, before.Exercise.RightCount);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, before.Exercise.ErrorCount);
   EXPECT_EQ(f.s.Pattern, before.Pattern);
   EXPECT_TRUE(f.Timer1.Running());
   EXPECT_EQ(f.Form.Window().Image(), window);

@@ -102,13 +102,15 @@ TEST(PaintBox, IsNotDrawnOnTheRepeatScreenNorClickableOutsideTheDesigner) {
   ProgramHarness h;
   h.Start();
   TForm1& f = EnterTheDesigner(h);
-  f.s.AppMode = msDesignRepeat;
-  const QImage buffer = f.ScreenBuffer.Image().copy();
-  f.sh_malkasten.Hide();
-  DrawPaintBox(f);
-  EXPECT_EQ(f.ScreenBuffer.Image(), buffer);
-  EXPECT_FALSE(f.sh_malkasten.Visible());
-  f.s.AppMode = msDesign;
+  DrawSomething(h);
+  h.Click(f.KindFrame(ekContinue));
+  h.Click(f.sh_ESave);
+  ASSERT_EQ(f.s.AppMode, msDesignRepeat);
+  for (const Shape* shape : {&f.sh_malkasten, &f.sh_LFarbe, &f.sh_wFarben, &f.sh_pipette})
+    EXPECT_FALSE(shape->Visible()) << shape->Name().toStdString();
+  h.Click(f.sh_EEsc);
+  ASSERT_EQ(f.s.AppMode, msDesign);
+  h.dialogs.answers.push_back(MsgButton::No);
 
   // Leaving the designer takes the paint box's shapes away with it: they would lie over the
   // painting grid.

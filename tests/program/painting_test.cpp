@@ -8,8 +8,9 @@
 #include "app/shape_handlers.h"
 #include "exercise_checks.h"
 #include "harness.h"
-#include "screen/composition.h"
 #include "screen/screens.h"
+#include "screen/show.h"
+#include "screen/status_line.h"
 
 using namespace exercise_checks;
 
@@ -54,7 +55,8 @@ void PaintSolutionExcept(ProgramHarness& h, std::pair<int, int> leftOut) {
 int PaintedCellCount(const AppState& s) {
   int count = 0;
   for (int c = 0; c < s.Geo.ColCount; ++c)
-    for (int r = 0; r < s.Geo.RowCount; ++r) count += s.PaintGrid[CellIndex(c, r)] != EmptyColor;
+    for (int r = 0; r < s.Geo.RowCount; ++r)
+      count += s.Exercise.PaintGrid[CellIndex(c, r)] != EmptyColor;
   return count;
 }
 
@@ -70,38 +72,57 @@ TEST(PaintingClock, TheFirstPressWithAnyButtonStartsTheClockAndZeroesTheCounters
     ProgramHarness h;
     TForm1& f = StartExercise(h, Sampler());
     ASSERT_FALSE(f.Timer1.Running());
-    f.s.RightCount = 7;
-    f.s.ErrorCount = 4;
-    f.s.ElapsedSeconds = 9;
-    FormPaint(f);
+    f.s.Exercise.RightCount = 7;
+    f.s.Exercise.ErrorCount = 4;
+    f.s.Exercise.ElapsedSeconds = 9;
+    ShowScreen(f);
     ASSERT_TRUE(CounterShows(h, Counter::Right, 7));
     // A cell empty in the solution, pressed with the empty colour: the press changes nothing
     // and refuses nothing, whatever the button.
     f.s.PaintColor = EmptyColor;
     h.ClickPaintCell(1, 3, button);
     EXPECT_TRUE(f.Timer1.Running());
-    EXPECT_EQ(f.s.RightCount, 0);
-    EXPECT_EQ(f.s.ErrorCount, 0);
-    EXPECT_EQ(f.s.ElapsedSeconds, 0);
+    EXPECT_EQ(f.s.Exercise.RightCount, 0);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
+    EXPECT_EQ(f.s.Exercise.ElapsedSeconds, 0);
     EXPECT_TRUE(CounterShows(h, Counter::Right, 0));
     EXPECT_TRUE(CounterShows(h, Counter::Errors, 0));
     EXPECT_TRUE(CounterShows(h, Counter::Time, 0));
     for (unsigned second = 1; second <= 3; ++second) {
       Timer1Timer(f);
-      EXPECT_EQ(f.s.ElapsedSeconds, second);
+      EXPECT_EQ(f.s.Exercise.ElapsedSeconds, second);
       EXPECT_TRUE(CounterShows(h, Counter::Time, second));
     }
     EXPECT_EQ(f.s.AppMode, msPainting);
   }
 }
 
-TEST(PaintingClock, TheFirstPressOfACopyExerciseClearsWhatWasPaintedBefore) {
+TEST(PaintingClock, AnExerciseStartsEmptyWhicheverRoadLedToIt) {
   ProgramHarness h;
   TForm1& f = StartExercise(h, Sampler());
-  f.s.PaintGrid[CellIndex(4, 4)] = kGreen;  // left over, as if from an earlier exercise
-  PaintWith(h, kRed, 0, 0);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(4, 4)], EmptyColor);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 0)], kRed);
+  const auto startsEmpty = [&](const char* road) {
+    SCOPED_TRACE(road);
+    EXPECT_EQ(f.s.AppMode, msPainting);
+    EXPECT_EQ(f.s.Exercise.Phase, ExercisePhase::Ready);
+    EXPECT_EQ(PaintedCellCount(f.s), 0);
+    PaintWith(h, kRed, 0, 0);
+    EXPECT_EQ(PaintedCellCount(f.s), 1);
+    EXPECT_EQ(f.s.Exercise.RightCount, 1);
+  };
+  startsEmpty("opened");
+  h.Click(f.sh_Delete);  // Abbrechen
+  h.Click(f.sh_Delete);  // Noch einmal
+  startsEmpty("again after a cancel");
+  h.Click(f.sh_Delete);
+  h.Click(f.sh_AArt);  // the next kind from the done screen
+  h.Click(f.sh_AArt);
+  h.Click(f.sh_AArt);
+  h.Click(f.sh_AArt);
+  h.Click(f.sh_AArt);
+  h.Click(f.sh_AArt);
+  ASSERT_EQ(f.s.ExerciseKind, ekCopy);
+  EXPECT_EQ(f.s.Exercise.Phase, ExercisePhase::Ready);
+  startsEmpty("round the kinds");
 }
 
 TEST(PaintingPress, OnlyPressesInsideTheGridCountAndTheFirstPixelColumnIsOutside) {
@@ -132,11 +153,11 @@ TEST(PaintingPress, OnlyPressesInsideTheGridCountAndTheFirstPixelColumnIsOutside
     f.s.PaintColor = f.s.SolutionGrid[CellIndex(k.c, k.r)];
     h.Click(f.sh_SGemalt, x, y);
     EXPECT_EQ(f.Timer1.Running(), k.paints);
-    EXPECT_EQ(f.s.RightCount, k.paints ? 1 : 0);
-    EXPECT_EQ(f.s.ErrorCount, 0);
+    EXPECT_EQ(f.s.Exercise.RightCount, k.paints ? 1 : 0);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
     EXPECT_EQ(PaintedCellCount(f.s), k.paints ? 1 : 0);
     if (k.paints) {
-      EXPECT_EQ(f.s.PaintGrid[CellIndex(k.c, k.r)], f.s.SolutionGrid[CellIndex(k.c, k.r)]);
+      EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(k.c, k.r)], f.s.SolutionGrid[CellIndex(k.c, k.r)]);
       EXPECT_EQ(PaintCellOnWindow(h, k.c, k.r), f.s.SolutionGrid[CellIndex(k.c, k.r)]);
     }
   }
@@ -146,18 +167,18 @@ TEST(PaintingPress, ACellAlreadyInThePaintColourIsNotCountedAnotherPassingColour
   ProgramHarness h;
   TForm1& f = StartExercise(h, Sampler());
   PaintWith(h, kRed, 0, 0);
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
   const QImage before = WindowPart(h, PaintGridOnScreen(h));
   PaintWith(h, kRed, 0, 0);
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
   EXPECT_EQ(WindowPart(h, PaintGridOnScreen(h)), before);
   const TColor nearRed = MakeColor(105, 0, 0);
   PaintWith(h, nearRed, 0, 0);
-  EXPECT_EQ(f.s.RightCount, 2);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 0)], nearRed);
+  EXPECT_EQ(f.s.Exercise.RightCount, 2);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 0)], nearRed);
   EXPECT_EQ(PaintCellOnWindow(h, 0, 0), nearRed);
   EXPECT_TRUE(CounterShows(h, Counter::Right, 2));
-  EXPECT_EQ(f.s.ErrorCount, 0);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
 }
 
 TEST(PaintingPress, TheCheckToleratesTenOnThePackedValue) {
@@ -175,9 +196,9 @@ TEST(PaintingPress, TheCheckToleratesTenOnThePackedValue) {
     ProgramHarness h;
     TForm1& f = StartExercise(h, Sampler());
     PaintWith(h, k.paint, 1, 0);
-    EXPECT_EQ(f.s.RightCount, k.passes ? 1 : 0);
-    EXPECT_EQ(f.s.ErrorCount, k.passes ? 0 : 1);
-    EXPECT_EQ(f.s.PaintGrid[CellIndex(1, 0)], k.passes ? k.paint : EmptyColor);
+    EXPECT_EQ(f.s.Exercise.RightCount, k.passes ? 1 : 0);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, k.passes ? 0 : 1);
+    EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(1, 0)], k.passes ? k.paint : EmptyColor);
     EXPECT_EQ(PaintCellOnWindow(h, 1, 0), k.passes ? k.paint : EmptyColor);
     EXPECT_EQ(f.s.DragPainting, false);  // the release ended any drag
   }
@@ -196,16 +217,16 @@ TEST(PaintingRefusal, ExplainsCountsSoundsAndTheNextPaintBringsTheInstructionBac
     SCOPED_TRACE(k.text);
     ProgramHarness h;
     TForm1& f = StartExercise(h, Sampler());
-    const QString instruction = f.s.InstructionText;
+    const QString instruction = InstructionFor(f.s.ExerciseKind);
     ASSERT_FALSE(instruction.trimmed().isEmpty());
     EXPECT_TRUE(StatusShows(h, instruction));
     h.audio.calls.clear();
 
     PaintWith(h, kRed, k.c, k.r);
-    EXPECT_EQ(f.s.ErrorCount, 1);
-    EXPECT_EQ(f.s.RightCount, 0);
-    EXPECT_TRUE(f.s.ErrorShown);
-    EXPECT_EQ(f.s.PaintGrid[CellIndex(k.c, k.r)], EmptyColor);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, 1);
+    EXPECT_EQ(f.s.Exercise.RightCount, 0);
+    EXPECT_TRUE((f.s.RefusalShown != Refusal::None));
+    EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(k.c, k.r)], EmptyColor);
     EXPECT_TRUE(StatusShows(h, QString::fromUtf8(k.text)));
     EXPECT_TRUE(CounterShows(h, Counter::Errors, 1));
     ASSERT_EQ(h.audio.calls.size(), 1u);
@@ -214,12 +235,12 @@ TEST(PaintingRefusal, ExplainsCountsSoundsAndTheNextPaintBringsTheInstructionBac
 
     // A second refusal counts again and sounds again.
     PaintWith(h, kRed, k.c, k.r);
-    EXPECT_EQ(f.s.ErrorCount, 2);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, 2);
     EXPECT_EQ(h.audio.calls.size(), 2u);
 
     PaintWith(h, kRed, 0, 0);
-    EXPECT_EQ(f.s.RightCount, 1);
-    EXPECT_FALSE(f.s.ErrorShown);
+    EXPECT_EQ(f.s.Exercise.RightCount, 1);
+    EXPECT_FALSE((f.s.RefusalShown != Refusal::None));
     EXPECT_TRUE(StatusShows(h, instruction));
   }
 }
@@ -227,19 +248,19 @@ TEST(PaintingRefusal, ExplainsCountsSoundsAndTheNextPaintBringsTheInstructionBac
 TEST(PaintingRefusal, OnlyAPressThatChangesACellPutsTheInstructionBack) {
   ProgramHarness h;
   TForm1& f = StartExercise(h, Sampler());
-  const QString instruction = f.s.InstructionText;
+  const QString instruction = InstructionFor(f.s.ExerciseKind);
   PaintWith(h, kRed, 0, 0);
   const QString wrong = QString::fromUtf8("Diese Stelle ist in der Vorlage leer!");
   PaintWith(h, kRed, 1, 3);
-  ASSERT_TRUE(f.s.ErrorShown);
+  ASSERT_TRUE((f.s.RefusalShown != Refusal::None));
   PaintWith(h, kRed, 0, 0);  // already red: nothing changes
-  EXPECT_TRUE(f.s.ErrorShown);
+  EXPECT_TRUE((f.s.RefusalShown != Refusal::None));
   EXPECT_TRUE(StatusShows(h, wrong));
   PaintWith(h, kRed, 1, 0);
-  EXPECT_FALSE(f.s.ErrorShown);
+  EXPECT_FALSE((f.s.RefusalShown != Refusal::None));
   EXPECT_TRUE(StatusShows(h, instruction));
-  EXPECT_EQ(f.s.RightCount, 2);
-  EXPECT_EQ(f.s.ErrorCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 2);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 1);
 }
 
 TEST(PaintingDrag, ThreeGoodCellsThenAWrongOnePaintsThreeAndEndsTheDrag) {
@@ -256,20 +277,20 @@ TEST(PaintingDrag, ThreeGoodCellsThenAWrongOnePaintsThreeAndEndsTheDrag) {
   EXPECT_FALSE(f.s.DragPainting);
   h.Release(f.sh_SGemalt, CellCentre(g, 4, 0).x(), CellCentre(g, 4, 0).y());
   for (int c = 0; c < 3; ++c) {
-    EXPECT_EQ(f.s.PaintGrid[CellIndex(c, 0)], kRed) << c;
+    EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(c, 0)], kRed) << c;
     EXPECT_EQ(PaintCellOnWindow(h, c, 0), kRed) << c;
   }
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(3, 0)], EmptyColor);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(4, 0)], EmptyColor);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(3, 0)], EmptyColor);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(4, 0)], EmptyColor);
   EXPECT_EQ(PaintCellOnWindow(h, 4, 0), EmptyColor);
-  EXPECT_EQ(f.s.RightCount, 3);
-  EXPECT_EQ(f.s.ErrorCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 3);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 1);
   // Moves after the release paint nothing; the next press does.
   h.Move(f.sh_SGemalt, CellCentre(g, 4, 0).x(), CellCentre(g, 4, 0).y());
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(4, 0)], EmptyColor);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(4, 0)], EmptyColor);
   h.ClickPaintCell(4, 0);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(4, 0)], kRed);
-  EXPECT_EQ(f.s.RightCount, 4);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(4, 0)], kRed);
+  EXPECT_EQ(f.s.Exercise.RightCount, 4);
 }
 
 TEST(PaintingDrag, MovesWithinOneCellPaintNothingMore) {
@@ -280,8 +301,8 @@ TEST(PaintingDrag, MovesWithinOneCellPaintNothingMore) {
   h.Press(f.sh_SGemalt, 3, 3);
   for (int step = 4; step < g.CellW; step += 5) h.Move(f.sh_SGemalt, step, step % g.CellH);
   h.Release(f.sh_SGemalt, 3, 3);
-  EXPECT_EQ(f.s.RightCount, 1);
-  EXPECT_EQ(f.s.ErrorCount, 0);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
 }
 
 TEST(PaintingDrag, AFastDragWhoseMovesWereMergedMissesNoCell) {
@@ -307,11 +328,12 @@ TEST(PaintingDrag, AFastDragWhoseMovesWereMergedMissesNoCell) {
     h.Move(f.sh_SGemalt, to.x(), to.y());
     h.Release(f.sh_SGemalt, to.x(), to.y());
     for (int c = 0; c < 5; ++c) {
-      EXPECT_EQ(f.s.PaintGrid[CellIndex(c, k.row)], k.painted[static_cast<std::size_t>(c)]) << c;
+      EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(c, k.row)], k.painted[static_cast<std::size_t>(c)])
+          << c;
       EXPECT_EQ(PaintCellOnWindow(h, c, k.row), k.painted[static_cast<std::size_t>(c)]) << c;
     }
-    EXPECT_EQ(f.s.RightCount, k.right);
-    EXPECT_EQ(f.s.ErrorCount, k.errors);
+    EXPECT_EQ(f.s.Exercise.RightCount, k.right);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, k.errors);
   }
 }
 
@@ -325,9 +347,9 @@ TEST(PaintingDrag, ADiagonalMergedMovePaintsTheCellsOnTheWay) {
   const int end = 5 * g.CellW - 3;
   h.Move(f.sh_SGemalt, end, end);
   h.Release(f.sh_SGemalt, end, end);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.s.PaintGrid[CellIndex(i, i)], kRed) << i;
-  EXPECT_GE(f.s.RightCount, 5);
-  EXPECT_EQ(f.s.RightCount, PaintedCellCount(f.s));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(i, i)], kRed) << i;
+  EXPECT_GE(f.s.Exercise.RightCount, 5);
+  EXPECT_EQ(f.s.Exercise.RightCount, PaintedCellCount(f.s));
 }
 
 TEST(PaintingPick, TheRightButtonTakesTheColourOfThePaintingGridAndPaintsNothing) {
@@ -340,7 +362,7 @@ TEST(PaintingPick, TheRightButtonTakesTheColourOfThePaintingGridAndPaintsNothing
   EXPECT_EQ(f.s.PaintColor, kRed);
   EXPECT_EQ(SwatchOnWindow(h), kRed);
   EXPECT_EQ(WindowPart(h, PaintGridOnScreen(h)), grid);
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
 
   // A right press does not start a drag: a move after it paints nothing.
   const QPoint from = CellCentre(f.s.Geo, 1, 0), to = CellCentre(f.s.Geo, 2, 0);
@@ -348,19 +370,19 @@ TEST(PaintingPick, TheRightButtonTakesTheColourOfThePaintingGridAndPaintsNothing
   EXPECT_FALSE(f.s.DragPainting);
   h.Move(f.sh_SGemalt, to.x(), to.y());
   h.Release(f.sh_SGemalt, to.x(), to.y(), MouseButton::Right);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(2, 0)], EmptyColor);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(2, 0)], EmptyColor);
   EXPECT_EQ(f.s.PaintColor, EmptyColor);  // (1, 0) was still empty
   EXPECT_EQ(SwatchOnWindow(h), EmptyColor);
 
   // With the empty colour and the check on, a cell that has a colour in the solution refuses.
   h.ClickPaintCell(1, 0);
-  EXPECT_EQ(f.s.ErrorCount, 1);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 1);
   EXPECT_TRUE(StatusShows(
       h, QString::fromUtf8("Falsche Farbe! Klicke auf die Farbe, mit der du malen willst!")));
   // A cell empty in the solution accepts it, and being empty already, counts nothing.
   h.ClickPaintCell(1, 3);
-  EXPECT_EQ(f.s.ErrorCount, 1);
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
 }
 
 TEST(PaintingPick, APressOnTheTemplateTakesItsCellsColour) {
@@ -369,12 +391,12 @@ TEST(PaintingPick, APressOnTheTemplateTakesItsCellsColour) {
     int c, r;
     TColor picked;
   };
-  const Case cases[] = {{3, 0, kBlue}, {1, 1, EmptyColor}, {0, 4, kGreen}, {4, 3, EmptyColor}};
+  const Case cases[] = {{3, 0, kBlue}, {1, 1, EmptyColor}, {0, 4, kGreen}, {4, 3, black}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.c << ", " << k.r);
     ProgramHarness h;
     TPatternRecord pattern = Sampler();
-    pattern.Cells[CellIndex(4, 3)] = black;  // a cell holding 0 gives the empty colour
+    pattern.Cells[CellIndex(4, 3)] = black;  // black is a colour to take like any other
     TForm1& f = StartExercise(h, pattern);
     f.s.PaintColor = kRed;
     h.ClickTemplateCell(k.c, k.r);
@@ -393,29 +415,29 @@ TEST(PaintingContinue, APrefilledCellIsPickedNeverPaintedOver) {
   ProgramHarness h;
   TForm1& f = StartExercise(h, pattern, QStringLiteral("fries.mwt"));
   ASSERT_EQ(f.s.ExerciseKind, ekContinue);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(1, 0)], kBlue);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(1, 0)], kBlue);
   EXPECT_EQ(PaintCellOnWindow(h, 1, 0), kBlue);
   f.s.PaintColor = kRed;
   h.ClickPaintCell(1, 0);
   EXPECT_EQ(f.s.PaintColor, kBlue);
   EXPECT_EQ(SwatchOnWindow(h), kBlue);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(1, 0)], kBlue);
-  EXPECT_EQ(f.s.RightCount + f.s.ErrorCount, 0);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(1, 0)], kBlue);
+  EXPECT_EQ(f.s.Exercise.RightCount + f.s.Exercise.ErrorCount, 0);
   // The first press started the clock but left the pre-filled motif in place.
   EXPECT_TRUE(f.Timer1.Running());
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 2)], kRed);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 2)], kRed);
 
   h.ClickPaintCell(3, 0);  // the solution repeats blue there
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(3, 0)], kBlue);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(3, 0)], kBlue);
   EXPECT_EQ(PaintCellOnWindow(h, 3, 0), kBlue);
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
   // Once painted, a cell of a continue exercise is picked too.
   f.s.PaintColor = kRed;
   h.ClickPaintCell(3, 0);
   EXPECT_EQ(f.s.PaintColor, kBlue);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(3, 0)], kBlue);
-  EXPECT_EQ(f.s.RightCount, 1);
-  EXPECT_EQ(f.s.ErrorCount, 0);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(3, 0)], kBlue);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
 }
 
 TEST(PaintingUnchecked, EveryPressPaintsAndCountsButOnlyTheSolutionCompletes) {
@@ -429,11 +451,11 @@ TEST(PaintingUnchecked, EveryPressPaintsAndCountsButOnlyTheSolutionCompletes) {
     h.audio.calls.clear();
     PaintWith(h, stranger, 0, 0);
     PaintWith(h, stranger, 1, 3);
-    EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 0)], stranger);
-    EXPECT_EQ(f.s.PaintGrid[CellIndex(1, 3)], stranger);
-    EXPECT_EQ(f.s.RightCount, 2);
-    EXPECT_EQ(f.s.ErrorCount, 0);
-    EXPECT_FALSE(f.s.ErrorShown);
+    EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 0)], stranger);
+    EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(1, 3)], stranger);
+    EXPECT_EQ(f.s.Exercise.RightCount, 2);
+    EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
+    EXPECT_FALSE((f.s.RefusalShown != Refusal::None));
     EXPECT_TRUE(h.audio.calls.empty());
     EXPECT_EQ(f.s.AppMode, msPainting);
 
@@ -441,16 +463,16 @@ TEST(PaintingUnchecked, EveryPressPaintsAndCountsButOnlyTheSolutionCompletes) {
     h.ClickPaintCell(2, 3, MouseButton::Right);
     ASSERT_EQ(f.s.PaintColor, EmptyColor);
     h.ClickPaintCell(1, 3);
-    EXPECT_EQ(f.s.PaintGrid[CellIndex(1, 3)], EmptyColor);
-    EXPECT_EQ(f.s.RightCount, 3);
+    EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(1, 3)], EmptyColor);
+    EXPECT_EQ(f.s.Exercise.RightCount, 3);
 
     // Everything right but the stranger at (0, 0): not finished until it is right too.
     PaintSolutionExcept(h, {0, 0});
     EXPECT_EQ(f.s.AppMode, msPainting);
     PaintWith(h, kRed, 0, 0);
     EXPECT_EQ(f.s.AppMode, msDone);
-    EXPECT_TRUE(f.s.ExerciseFinished);
-    EXPECT_EQ(f.s.ErrorCount, 0);
+    EXPECT_TRUE(SheetReady(f.s.Exercise));
+    EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
   }
 }
 
@@ -476,13 +498,13 @@ TEST(PaintingCompletion, TheLastRightCellEndsTheExerciseWithMusicAndTheLine) {
   PaintSolutionExcept(h, {4, 4});
   ASSERT_EQ(f.s.AppMode, msPainting);
   ASSERT_TRUE(f.Timer1.Running());
-  f.s.ElapsedSeconds = 75;
-  f.s.ErrorCount = 3;
+  f.s.Exercise.ElapsedSeconds = 75;
+  f.s.Exercise.ErrorCount = 3;
   f.Timer1.Start();  // a full second until the next tick: none falls into the last click
   h.audio.calls.clear();
   PaintWith(h, kGreen, 4, 4);
   EXPECT_EQ(f.s.AppMode, msDone);
-  EXPECT_TRUE(f.s.ExerciseFinished);
+  EXPECT_TRUE(SheetReady(f.s.Exercise));
   EXPECT_FALSE(f.Timer1.Running());
   ASSERT_EQ(h.audio.calls.size(), 1u);
   EXPECT_EQ(h.audio.calls[0].first, "PlayMusic");
@@ -501,27 +523,30 @@ TEST(PaintingCompletion, TheLastRightCellEndsTheExerciseWithMusicAndTheLine) {
   EXPECT_TRUE(f.sh_Ende.Visible());
 }
 
-TEST(PaintingCompletion, APressOnTheDoneScreenAfterACompletionRestartsTheExercise) {
+TEST(PaintingCompletion, APressOnAFinishedPaintingLeavesTheSheetAsItIs) {
   ProgramHarness h;
   TForm1& f = StartExercise(h, Sampler());
   PaintSolutionExcept(h, {-1, -1});
   ASSERT_EQ(f.s.AppMode, msDone);
+  const TGrid finished = f.s.Exercise.PaintGrid;
+  const std::uint16_t right = f.s.Exercise.RightCount;
+  const QImage window = f.Form.Window().Image().copy();
   h.audio.calls.clear();
-  PaintWith(h, kRed, 0, 0);
-  EXPECT_EQ(f.s.AppMode, msPainting);
-  EXPECT_EQ(f.s.RightCount, 0);
-  EXPECT_EQ(f.s.ErrorCount, 0);
-  EXPECT_EQ(f.s.ElapsedSeconds, 0);
+  for (const MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+    PaintWith(h, kBlue, 0, 0);
+    h.ClickPaintCell(1, 1, button);
+  }
+  EXPECT_EQ(f.s.AppMode, msDone);
+  EXPECT_EQ(f.s.Exercise.PaintGrid, finished);
+  EXPECT_EQ(f.s.Exercise.RightCount, right);
   EXPECT_FALSE(f.Timer1.Running());
-  EXPECT_EQ(PaintedCellCount(f.s), 0);  // the press restarted and painted nothing
-  EXPECT_EQ(PaintCellOnWindow(h, 0, 0), EmptyColor);
-  ASSERT_FALSE(h.audio.calls.empty());
-  EXPECT_EQ(h.audio.calls.back().second, h.ProgramFolder() + "Bilder/start.mid");
-  EXPECT_TRUE(CounterShows(h, Counter::Right, 0));
-  // The next press is the first of the new exercise.
-  PaintWith(h, kRed, 0, 0);
-  EXPECT_TRUE(f.Timer1.Running());
-  EXPECT_EQ(f.s.RightCount, 1);
+  EXPECT_TRUE(h.audio.calls.empty());
+  EXPECT_TRUE(f.sh_Printer.Visible());
+  EXPECT_EQ(f.Form.Window().Image(), window);
+  // "Noch einmal" is what begins it again.
+  h.Click(f.sh_Delete);
+  EXPECT_EQ(f.s.AppMode, msPainting);
+  EXPECT_EQ(PaintedCellCount(f.s), 0);
 }
 
 TEST(PaintingCompletion, AfterACancelBeforeAnyCompletionAPressPaintsWithoutTheClock) {
@@ -534,14 +559,14 @@ TEST(PaintingCompletion, AfterACancelBeforeAnyCompletionAPressPaintsWithoutTheCl
   PaintWith(h, kRed, 1, 0);
   EXPECT_EQ(f.s.AppMode, msDone);
   EXPECT_FALSE(f.Timer1.Running());
-  EXPECT_EQ(f.s.RightCount, 2);
-  EXPECT_EQ(f.s.PaintGrid[CellIndex(0, 0)], kRed);
+  EXPECT_EQ(f.s.Exercise.RightCount, 2);
+  EXPECT_EQ(f.s.Exercise.PaintGrid[CellIndex(0, 0)], kRed);
   EXPECT_EQ(PaintCellOnWindow(h, 1, 0), kRed);
   EXPECT_TRUE(CounterShows(h, Counter::Right, 2));
   // Its release can still complete the exercise.
   h.audio.calls.clear();
   PaintSolutionExcept(h, {-1, -1});
-  EXPECT_TRUE(f.s.ExerciseFinished);
+  EXPECT_TRUE(SheetReady(f.s.Exercise));
   EXPECT_EQ(f.s.AppMode, msDone);
   ASSERT_FALSE(h.audio.calls.empty());
   EXPECT_EQ(h.audio.calls.back().second, h.ProgramFolder() + "Bilder/geschafft.mid");
@@ -561,7 +586,7 @@ TEST(PaintingSolution, APressWhileTheSolutionIsShownBringsThePaintingBackAndPain
   EXPECT_EQ(PaintCellOnWindow(h, 4, 0), kRed);
   EXPECT_EQ(PaintCellOnWindow(h, 1, 0), EmptyColor);
   EXPECT_EQ(PaintCellOnWindow(h, 2, 4), EmptyColor);
-  EXPECT_EQ(f.s.RightCount, 2);
+  EXPECT_EQ(f.s.Exercise.RightCount, 2);
   EXPECT_EQ(PaintedCellCount(f.s), 2);
 }
 
@@ -575,21 +600,21 @@ TEST(PaintingCounters, EachCounterWrapsFrom65535ToZero) {
     ASSERT_TRUE(f.Timer1.Running());
     switch (what) {
       case kRight:
-        f.s.RightCount = 65535;
+        f.s.Exercise.RightCount = 65535;
         PaintWith(h, kRed, 1, 0);
-        EXPECT_EQ(f.s.RightCount, 0);
+        EXPECT_EQ(f.s.Exercise.RightCount, 0);
         EXPECT_TRUE(CounterShows(h, Counter::Right, 0));
         break;
       case kErrors:
-        f.s.ErrorCount = 65535;
+        f.s.Exercise.ErrorCount = 65535;
         PaintWith(h, kRed, 1, 3);
-        EXPECT_EQ(f.s.ErrorCount, 0);
+        EXPECT_EQ(f.s.Exercise.ErrorCount, 0);
         EXPECT_TRUE(CounterShows(h, Counter::Errors, 0));
         break;
       case kTime:
-        f.s.ElapsedSeconds = 65535;
+        f.s.Exercise.ElapsedSeconds = 65535;
         Timer1Timer(f);
-        EXPECT_EQ(f.s.ElapsedSeconds, 0);
+        EXPECT_EQ(f.s.Exercise.ElapsedSeconds, 0);
         EXPECT_TRUE(CounterShows(h, Counter::Time, 0));
         break;
     }

@@ -39,7 +39,6 @@ TEST(WritePatternFile, WritesUnderTheKindsExtensionAndTakesTheResult) {
   EXPECT_FALSE(f.s.UnsavedChanges);
   EXPECT_EQ(f.s.SavedPattern, *written);
   EXPECT_EQ(f.s.ExerciseKind, ekMirror);
-  EXPECT_EQ(f.s.PaintColor, kBlue);  // the solution was computed for the written kind
   EXPECT_EQ(written->CheckPainting, 1);
   // Only the block below and to the right of the used area is stored empty.
   EXPECT_EQ(written->Cells[CellIndex(30, 15)], EmptyColor);

@@ -20,8 +20,9 @@
 #include "pdf_text.h"
 #include "print/print_scale.h"
 #include "print/print_sheet.h"
-#include "screen/composition.h"
 #include "screen/screens.h"
+#include "screen/show.h"
+#include "screen/status_line.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ void PrintFrom(ProgramHarness& h, TAppMode mode) {
        "...........", "...........", "...........", "...........", "..........."},
       ekCopy, {{'r', kRed}});
   f.s.AppMode = mode;
+  if (mode == msDone) f.s.Exercise.Phase = ExercisePhase::Finished;
   f.s.PatternName = QStringLiteral("haus.mcp");
-  f.s.RightCount = 7;
-  FormPaint(f);
-  f.s.PaintGrid[CellIndex(0, 0)] = kRed;
+  f.s.Exercise.RightCount = 7;
+  ShowScreen(f);
+  f.s.Exercise.PaintGrid[CellIndex(0, 0)] = kRed;
   PrintSheet(f);
 }
 
@@ -275,12 +277,12 @@ TEST(PrintSheet, TheWholeSheetLiesOnThePageWithAMargin) {
     const TGeometry& g = f.s.Geo;
     ASSERT_EQ(g.ColCount, c.columns);
     ASSERT_EQ(g.RowCount, c.rows);
-    f.s.PaintGrid[CellIndex(c.columns - 1, c.rows - 1)] = kBlue;
+    f.s.Exercise.PaintGrid[CellIndex(c.columns - 1, c.rows - 1)] = kBlue;
     if (c.done) {
       f.s.AppMode = msDone;
-      f.s.RightCount = 120;
-      f.s.ErrorCount = 17;
-      f.s.ElapsedSeconds = 1234;
+      f.s.Exercise.RightCount = 120;
+      f.s.Exercise.ErrorCount = 17;
+      f.s.Exercise.ElapsedSeconds = 1234;
     }
     h.pageSize = c.page;
     PrintSheet(f);
@@ -322,7 +324,7 @@ TEST(PrintSheet, ASheetWiderThanTheScreenIsScaledToFitItsPage) {
     h.pageSize = QSize(pageWidth, pageWidth * 5 / 4);
     f.s.Pattern = CornerPattern(11, 11, ekCopy);
     f.s.AppMode = msPainting;
-    f.s.PaintGrid[CellIndex(10, 0)] = kBlue;
+    f.s.Exercise.PaintGrid[CellIndex(10, 0)] = kBlue;
     PrintSheet(f);
     const double scale = pageWidth / 911.0;
     const auto at = [scale](double x) { return static_cast<int>(std::lround(x * scale)); };
@@ -351,9 +353,10 @@ TEST(PrintSheet, TheTitleNameAndCountersReadAsTheProgramWritesThem) {
     f.s.Pattern = CornerPattern(11, 11, ekCopy);
     f.s.PatternName = QStringLiteral("Segelboot.msp");
     f.s.AppMode = mode;
-    f.s.RightCount = 67;
-    f.s.ErrorCount = 2;
-    f.s.ElapsedSeconds = 105;
+    if (mode == msDone) f.s.Exercise.Phase = ExercisePhase::Finished;
+    f.s.Exercise.RightCount = 67;
+    f.s.Exercise.ErrorCount = 2;
+    f.s.Exercise.ElapsedSeconds = 105;
     PrintSheet(f);
     EXPECT_TRUE(h.dialogs.messages.empty());
     const QString text = PdfText(pdf);

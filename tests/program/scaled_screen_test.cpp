@@ -94,17 +94,16 @@ TEST_F(ScaledScreen, ClicksAtCellCentresPaintTheirCellsOnEveryDevicePixel) {
     const TColor want = h.State().SolutionGrid[CellIndex(c, r)];
     ASSERT_NE(want, EmptyColor);
     ClickCentre(c, r, want);
-    EXPECT_EQ(h.State().PaintGrid[CellIndex(c, r)], want) << c << "," << r;
+    EXPECT_EQ(h.State().Exercise.PaintGrid[CellIndex(c, r)], want) << c << "," << r;
   }
   const TGeometry& g = h.State().Geo;
   int checked = 0;
   for (int r = 0; r < g.RowCount; ++r)
     for (int c = 0; c < g.ColCount; ++c) {
-      // A painted cell is its colour up to its edges, its border included: painted neighbours
-      // meet without a line or a gap. An empty one keeps its dotted border.
-      const TColor want = h.State().PaintGrid[CellIndex(c, r)];
-      const QRect inside =
-          want == EmptyColor ? InsideOnDevice(c, r) : Window().ToDevice(PaintCell(c, r));
+      // A cell is its colour inside its dotted border, painted or empty: a cell has one picture
+      // whichever way it was drawn.
+      const TColor want = h.State().Exercise.PaintGrid[CellIndex(c, r)];
+      const QRect inside = InsideOnDevice(c, r);
       for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
           ASSERT_EQ(DevicePixel(x, y), want) << "cell " << c << "," << r << " at device " << x
@@ -142,8 +141,10 @@ TEST_F(ScaledScreen, GridLinesBetweenCellsAreDottedEveryDevicePixel) {
         }
       }
   };
-  // Painted cells are filled to their edges; the lines lie between empty ones.
-  auto empty = [&](int c, int r) { return h.State().PaintGrid[CellIndex(c, r)] == EmptyColor; };
+  // The lines are looked at between empty neighbours, where nothing else is as grey as a dot.
+  auto empty = [&](int c, int r) {
+    return h.State().Exercise.PaintGrid[CellIndex(c, r)] == EmptyColor;
+  };
   int bands = 0;
   for (int r = 0; r < g.RowCount; ++r)
     for (int c = 0; c + 1 < g.ColCount; ++c) {

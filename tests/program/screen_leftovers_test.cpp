@@ -101,7 +101,7 @@ TEST_P(ScreenLeftovers, TheNameLineOfANarrowContinueExerciseEndsBeforeThePaintCo
   measure.font.name = QStringLiteral("Arial");
   measure.font.points = 14;
   const QString label = QStringLiteral("Malfarbe");
-  const int labelRight = g.RightCountLeft - 130;
+  const int labelRight = g.PaintColorLeft - 10;
   const int labelLeft = labelRight - measure.TextWidth(label);
   const int height = measure.TextHeight(label);
   const QRect labelPlace(labelLeft - 8, g.CounterTop, labelRight + 4 - (labelLeft - 8), height);
@@ -164,24 +164,19 @@ TEST_P(ScreenLeftovers, TheKindStepShowsNothingOfAWideGridBefore) {
   EXPECT_TRUE(WindowShows(h, f.BackgroundBitmap.Picture().Image(), besideFrame));
 }
 
-// Beside the chooser's list nothing is left of a wide continue grid: not its frame, not its
-// counters.
+// The chooser shows nothing of the screen before it: opened over a wide continue grid with its
+// counters, it is the same picture as the first chooser after the start.
 TEST_P(ScreenLeftovers, TheChooserShowsNothingOfAWideGridBesideTheList) {
   h.AddPattern("borte.mwt", WideBorder());
   TForm1& f = h.Start();
+  h.Click(f.sh_Open);
+  const QImage first = f.Form.Window().Image().copy();
+  h.Click(f.sh_EEsc);  // the end question, answered No
   OpenPattern(h, "borte.mwt");
   h.Click(f.sh_Delete);
   h.Click(f.sh_Open);
   ASSERT_EQ(f.s.AppMode, msChoose);
-  const TGeometry& g = f.s.Geo;
-  const QRect list = f.FileListBox1.Bounds();
-  const QImage background = f.BackgroundBitmap.Picture().Image();
-  for (const QRect& strip :
-       {QRect(QPoint(0, 0), QPoint(g.W - 1, list.top() - 1)),
-        QRect(QPoint(0, list.top()), QPoint(list.left() - 1, g.H - 136)),
-        QRect(QPoint(list.right() + 1, list.top()), QPoint(g.W - 1, g.H - 136)),
-        QRect(QPoint(list.left(), list.bottom() + 1), QPoint(list.right(), g.H - 136))})
-    EXPECT_TRUE(WindowShows(h, background, strip)) << "beside the list";
+  EXPECT_EQ(f.Form.Window().Image(), first);
 }
 
 // The line above the designer's grid names the design as it is, with nothing of a line before
@@ -261,8 +256,8 @@ TEST_P(ScreenLeftovers, ThePaintColourStaysThroughTheRepeatStep) {
   EXPECT_EQ(CurrentColorBoxOnWindow(h), green);
 }
 
-// Counters belong to a painting: the empty grid after the designer and a new exercise from the
-// list show none of the painting before, and no sheet of it is offered for printing.
+// Counters belong to a painting: back from the designer the painting comes back with its
+// counters and its sheet; a new exercise from the list shows none of them.
 TEST_P(ScreenLeftovers, TheCountersOfAPaintingThatIsGoneAreNotShown) {
   const TPatternRecord small =
       PatternFromArt({"rr.", ".b.", "..b"}, ekCopy, {{'r', kRed}, {'b', kBlue}});
@@ -286,9 +281,10 @@ TEST_P(ScreenLeftovers, TheCountersOfAPaintingThatIsGoneAreNotShown) {
   EnterTheDesigner(h);
   h.Click(f.sh_EEsc);
   ASSERT_EQ(f.s.AppMode, msDone);
-  EXPECT_TRUE(CounterShows(h, Counter::Right, 0)) << "after the designer";
-  EXPECT_TRUE(CounterShows(h, Counter::Errors, 0)) << "after the designer";
-  EXPECT_FALSE(f.sh_Printer.Visible());
+  EXPECT_TRUE(CounterShows(h, Counter::Right, 4)) << "after the designer";
+  EXPECT_TRUE(CounterShows(h, Counter::Errors, 1)) << "after the designer";
+  EXPECT_EQ(PaintCellOnWindow(h, 0, 0), kRed) << "after the designer";
+  EXPECT_TRUE(f.sh_Printer.Visible());
 
   OpenPattern(h, "haus.mcp");
   EXPECT_TRUE(CounterShows(h, Counter::Right, 0)) << "a new exercise";

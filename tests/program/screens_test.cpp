@@ -11,8 +11,9 @@
 #include "core/screen_layout.h"
 #include "core/solution.h"
 #include "harness.h"
-#include "screen/composition.h"
 #include "screen/icons.h"
+#include "screen/show.h"
+#include "screen/status_line.h"
 #include "screen_checks.h"
 
 using screen_checks::SameIn;
@@ -170,7 +171,7 @@ class Screens : public testing::TestWithParam<ScreenCase> {
     f().s.PatternName = QStringLiteral("Kreuz");
     f().s.ExerciseKind = static_cast<TExerciseKind>(kind);
     f().s.AppMode = mode;
-    FormPaint(f());
+    ShowScreen(f());
     h_->ProcessEvents();
   }
 
@@ -274,25 +275,6 @@ TEST_P(Screens, StartScreenWithoutAPattern) {
   ExpectPaintingCells(L, T, cell, 11, 11, EmptyColor);
 }
 
-TEST_P(Screens, StartScreenWithAPatternStampsTheSmallMascotForGood) {
-  const Canvas tiled = Snapshot(background());
-  const QRect small(5, buttonTop() - 10, 93, 71);
-  Show(msStart, ekCopy, CrossPattern(ekCopy));
-  EXPECT_TRUE(ShowsIcon(background(), picture(kSmallMascot), small, tiled));
-  EXPECT_TRUE(SameIn(window(), background(), small));
-  EXPECT_TRUE(f().sh_Vorlage.Visible());
-  EXPECT_FALSE(f().sh_malkasten.Visible());
-  const QRect mascot(GetParam().mascot, QSize(342, 337));
-  EXPECT_FALSE(ShowsIcon(window(), picture(kMascot), mascot, background()))
-      << "the large mascot is only for the screen without a pattern";
-
-  // The pattern goes; the small mascot stays in the background.
-  TPatternRecord none;
-  ClearPattern(none);
-  Show(msStart, ekCopy, none);
-  EXPECT_TRUE(ShowsIcon(window(), picture(kSmallMascot), small, tiled));
-}
-
 TEST_P(Screens, PaintingScreen) {
   const ScreenCase& c = GetParam();
   TPatternRecord pattern = CrossPattern(ekCopy);
@@ -309,9 +291,9 @@ TEST_P(Screens, PaintingScreen) {
   EXPECT_TRUE(ShowsButton(kSoundOn, 110, 43, 43));
   EXPECT_TRUE(
       ShowsIcon(window(), picture(kSmallMascot), QRect(5, buttonTop() - 10, 93, 71), background()));
-  EXPECT_EQ(f().s.InstructionText,
+  EXPECT_EQ(InstructionFor(f().s.ExerciseKind),
             U("      Wähle eine Farbe in der Vorlage und male das Muster rechts nach!"));
-  EXPECT_TRUE(ShowsStatus(f().s.InstructionText));
+  EXPECT_TRUE(ShowsStatus(InstructionFor(f().s.ExerciseKind)));
 
   // The paint colour's swatch, outlined by the dotted grid pen, and its label ending left of it.
   const QRect& sw = c.swatch;
@@ -367,9 +349,9 @@ TEST_P(Screens, EveryKindHasItsIconCaptionsAndInstruction) {
     Show(msPainting, kind, pattern);
     EXPECT_TRUE(ShowsIcon(window(), picture(kFirstKind + kind - 1), kindIcon, background()));
     EXPECT_TRUE(ShowsCaption(c.kindIcon.x() + kPaintingOffset[kind], kPaintingCaption[kind]));
-    EXPECT_EQ(f().s.InstructionText,
+    EXPECT_EQ(InstructionFor(f().s.ExerciseKind),
               U("      Wähle eine Farbe in der Vorlage ") + U(kInstructionEnding[kind]));
-    EXPECT_TRUE(ShowsStatus(f().s.InstructionText));
+    EXPECT_TRUE(ShowsStatus(InstructionFor(f().s.ExerciseKind)));
     Show(msDone, kind, pattern);
     EXPECT_TRUE(ShowsIcon(window(), picture(kFirstKind + kind - 1), kindIcon, background()));
     EXPECT_TRUE(ShowsCaption(c.kindIcon.x() + kDoneOffset[kind], kDoneCaption[kind]));
@@ -382,8 +364,8 @@ TEST_P(Screens, DoneScreenOffersPrintingOnlyAfterAFinishedExercise) {
   const ScreenCase& c = GetParam();
   for (const bool finished : {false, true}) {
     SCOPED_TRACE(finished ? "finished" : "cancelled");
-    f().s.ExerciseFinished = finished;
-    f().s.RightCount = finished ? 21 : 0;  // a finished painting has its right paints
+    f().s.Exercise.Phase = finished ? ExercisePhase::Finished : ExercisePhase::Cancelled;
+    f().s.Exercise.RightCount = finished ? 21 : 0;  // a finished painting has its right paints
     Show(msDone, ekCopy, CrossPattern(ekCopy));
     EXPECT_TRUE(ShowsButton(kOpen, c.doneOpen, 46));
     EXPECT_TRUE(ShowsCaption(c.doneOpen + 5, "Öffnen"));
@@ -407,20 +389,20 @@ TEST_P(Screens, DoneScreenOffersPrintingOnlyAfterAFinishedExercise) {
       EXPECT_TRUE(ShowsBackground(window(), background(), print));
     }
     EXPECT_EQ(f().sh_Printer.Visible(), finished);
-    // The done screen writes no status line of its own.
-    EXPECT_TRUE(ShowsBackground(window(), background(), QRect(130, c.H - 135, c.W - 130, 25)));
+    // A finished exercise's status line says how long it took and how many errors were made; a
+    // cancelled one's is empty.
+    if (finished) {
+      EXPECT_TRUE(
+          ShowsStatus(CompletionText(f().s.Exercise.ElapsedSeconds, f().s.Exercise.ErrorCount)));
+    } else {
+      EXPECT_TRUE(ShowsBackground(window(), background(), QRect(130, c.H - 135, c.W - 130, 25)));
+    }
   }
 }
 
 TEST_P(Screens, TheKindBarPutsItsSixIconsInOneRow) {
   const ScreenCase& c = GetParam();
-  f().s.AppMode = msChooseKind;
-  const QRect all(0, 0, c.W, c.H);
-  f().ScreenBuffer.CopyRect(all, background(), all);
-  f().Form.Window().CopyRect(all, background(), all);
-  LayOutButtonRow(f().s.Geo, msChooseKind);
-  DrawKindBar(f());
-  h_->ProcessEvents();
+  Show(msChooseKind, ekMirror, CrossPattern(ekMirror));
   const char* const captions[6] = {"Nachmalen", "Spiegeln",      "Weitermalen",
                                    "Stürzen",   "Rechts kippen", "Links kippen"};
   const int offsets[6] = {10, 20, 10, 20, 4, 10};
@@ -433,18 +415,13 @@ TEST_P(Screens, TheKindBarPutsItsSixIconsInOneRow) {
     const Shape& frame = f().KindFrame(k);
     EXPECT_EQ(frame.Rect(), QRect(left, buttonTop() - 5, 92, 74));
     EXPECT_TRUE(frame.Visible());
-    EXPECT_EQ(frame.OutlinePen().style, PenStyle::Clear) << "no frame is shown on the bar";
+    EXPECT_EQ(frame.OutlinePen().style, k == ekMirror ? PenStyle::Solid : PenStyle::Clear)
+        << "only the kind chosen is framed";
   }
 }
 
 TEST_P(Screens, TheContinueKindPaintsOnADoubledGridInsideTheFrame) {
   const ScreenCase& c = GetParam();
-  // Without cells the name line is all the template draws for this kind: that gives what lies
-  // beneath the line.
-  TPatternRecord blank = StripesPattern();
-  ClearPattern(blank);
-  Show(msPainting, ekContinue, blank);
-  const Canvas beneath = Snapshot(window());
   Show(msPainting, ekContinue, StripesPattern());
   const int cell = c.W == 800 ? 60 : 80;
   const int L = c.W == 800 ? 70 : 72;
@@ -457,82 +434,55 @@ TEST_P(Screens, TheContinueKindPaintsOnADoubledGridInsideTheFrame) {
   ExpectPaintingCells(L, T, cell, 11, 5, EmptyColor);
   // No template grid beside it: left of the frame lies the bare background.
   EXPECT_TRUE(ShowsBackground(window(), background(), QRect(0, T, L - 50, 5 * cell)));
-  EXPECT_TRUE(ShowsText(window(), beneath, g().TemplateLeft + 70, g().CounterTop, 14,
-                        QStringLiteral("Vorlage: Kreuz")));
+  // The name line stands on the frame's upper band.
+  const QString line = QStringLiteral("Vorlage: Kreuz");
+  Canvas band = Snapshot(window());
+  band.brush = Brush{kBand, BrushStyle::Solid};
+  band.FillRect(screen_checks::TextRect(g().TemplateLeft + 70, g().CounterTop, 14, line));
+  EXPECT_TRUE(ShowsText(window(), band, g().TemplateLeft + 70, g().CounterTop, 14, line));
 }
 
-TEST_P(Screens, ARepaintWhileTheSolutionIsShownBringsOnlyThePaintingAreaBack) {
-  const ScreenCase& c = GetParam();
-  f().s.PaintGrid[CellIndex(1, 1)] = kBlue;
-  f().s.RightCount = 3;
+TEST_P(Screens, ARepaintWhileTheSolutionIsShownChangesNothing) {
+  f().s.Exercise.PaintGrid[CellIndex(1, 1)] = kBlue;
+  f().s.Exercise.RightCount = 3;
   TPatternRecord pattern = CrossPattern(ekCopy);
   ComputeSolution(pattern, ekCopy, 11, 11, f().s.SolutionGrid);
   Show(msPainting, ekCopy, pattern);
-  const Canvas whole = Snapshot(window());
-
   h_->Click(f().sh_help);
   ASSERT_TRUE(f().s.SolutionShown);
+  const Canvas shown = Snapshot(window());
   FormPaint(f());
-  EXPECT_FALSE(f().s.SolutionShown);
-  EXPECT_EQ(window().Image(), f().ScreenBuffer.Image());
-
-  const int L = g().PaintLeft, T = g().PaintTop, R = L + 11 * g().CellW, B = T + 11 * g().CellH;
-  const QRect sound(110, buttonTop(), 43, 43);
-  const QRect paintArea(QPoint(L - 50, T - 50), QPoint(R + 30, B + 30));
-  const QRect counters(g().RightCountLeft, g().CounterTop,
-                       g().TimeCountLeft + 130 - g().RightCountLeft, 25);
-  const Canvas tiles = background();
-  EXPECT_TRUE(ShowsIcon(window(), picture(kSoundOn), sound, tiles));
-  // The counters as before. A full composition writes their labels twice (the screen and then
-  // the repaint draw them), so only the strength of the labels' edges may differ.
-  int inkOnOneSideOnly = 0, ink = 0;
-  for (int y = counters.top(); y <= counters.bottom(); ++y)
-    for (int x = counters.left(); x <= std::min(counters.right(), c.W - 1); ++x) {
-      const TColor now = window().Pixel(x, y), before = whole.Pixel(x, y);
-      const bool inkNow = now != kBand && now != kSheet && now != tiles.Pixel(x, y);
-      const bool inkBefore = before != kBand && before != kSheet && before != tiles.Pixel(x, y);
-      ink += inkNow;
-      if (now != before && inkNow != inkBefore) ++inkOnOneSideOnly;
-    }
-  EXPECT_GT(ink, 0) << "the counters are shown";
-  EXPECT_EQ(inkOnOneSideOnly, 0) << "the counters as before";
-  EXPECT_TRUE(SameIn(window(), whole, QRect(L, T, R - L, B - T))) << "the child's painting";
-  EXPECT_EQ(window().Pixel(L + g().CellW * 3 / 2, T + g().CellH * 3 / 2), kBlue);
-  int elsewhere = 0;
-  for (int y = 0; y < c.H; ++y)
-    for (int x = 0; x < c.W; ++x)
-      if (!sound.contains(x, y) && !paintArea.contains(x, y) && !counters.contains(x, y) &&
-          window().Pixel(x, y) != tiles.Pixel(x, y) && ++elsewhere == 1)
-        ADD_FAILURE() << "something besides the painting area at (" << x << ", " << y << ")";
-  EXPECT_EQ(elsewhere, 0);
-
-  // The next composition, with the flag now clear, brings the whole screen back.
-  FormPaint(f());
-  EXPECT_EQ(window().Image(), whole.Image());
+  h_->ProcessEvents();
+  EXPECT_TRUE(f().s.SolutionShown);
+  EXPECT_EQ(window().Image(), shown.Image());
+  EXPECT_TRUE(ShowsCaption(GetParam().help, "Lösung verstecken"));
+  h_->Click(f().sh_help);
+  EXPECT_EQ(window().Pixel(g().PaintLeft + g().CellW * 3 / 2, g().PaintTop + g().CellH * 3 / 2),
+            kBlue);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(ScreenParts, TheRepeatStepDrawsThePaintingAreaWithoutShowingItsShape) {
+TEST(ScreenParts, TheGridsShapesStandWhereTheirGridsAreDrawnAndReact) {
   struct Case {
     TAppMode mode;
-    bool paintShapeShown;
+    bool paintShapeShown, templateShapeShown;
   };
-  for (const Case& c :
-       {Case{msDesignRepeat, false}, Case{msPainting, true}, Case{msDesign, true}}) {
+  for (const Case& c : {Case{msDesignRepeat, false, false}, Case{msPainting, true, true},
+                        Case{msDesign, false, true}, Case{msChooseKind, false, false}}) {
     SCOPED_TRACE(testing::Message() << "mode " << int{c.mode});
     ProgramHarness h;
     TForm1& f = h.Start();
     f.s.AppMode = c.mode;
-    f.sh_SGemalt.Hide();
-    f.sh_Vorlage.Show();
-    ShowPaintArea(f);
+    f.s.Pattern = CrossPattern(ekCopy);
+    ShowScreen(f);
     EXPECT_EQ(f.sh_SGemalt.Visible(), c.paintShapeShown);
-    EXPECT_EQ(f.sh_Vorlage.Visible(), c.mode != msDesignRepeat);
-    EXPECT_EQ(f.sh_SGemalt.Rect(), QRect(430, 80, 330, 330));
-    EXPECT_EQ(h.BufferPixel(430 + 15, 80 + 15), EmptyColor);
+    EXPECT_EQ(f.sh_Vorlage.Visible(), c.templateShapeShown);
+    if (c.paintShapeShown) {
+      EXPECT_EQ(f.sh_SGemalt.Rect(), QRect(430, 80, 330, 330));
+    }
   }
 }
 
@@ -543,9 +493,9 @@ TEST(ScreenParts, TheContinueTemplateIsDrawnBesideTheGridOnlyInTheChooserAndTheD
     bool cellsDrawn;
   };
   const Case cases[] = {
-      {msPainting, ekContinue, false},   {msDone, ekContinue, false},
-      {msChooseKind, ekContinue, false}, {msChoose, ekContinue, true},
-      {msDesign, ekContinue, true},      {msPainting, ekCopy, true},
+      {msPainting, ekContinue, false},  {msDone, ekContinue, false},
+      {msChooseKind, ekContinue, true}, {msChoose, ekContinue, true},
+      {msDesign, ekContinue, true},     {msPainting, ekCopy, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << int{c.mode} << ", kind " << int{c.kind});
@@ -555,16 +505,19 @@ TEST(ScreenParts, TheContinueTemplateIsDrawnBesideTheGridOnlyInTheChooserAndTheD
     f.s.ExerciseKind = c.kind;
     f.s.Pattern = CrossPattern(c.kind);
     f.s.PatternName = QStringLiteral("Kreuz");
-    const QRect all(0, 0, 800, 600);
-    f.ScreenBuffer.CopyRect(all, f.BackgroundBitmap.Picture(), all);
-    f.Form.Window().CopyRect(all, f.BackgroundBitmap.Picture(), all);
+    f.s.ChooserPreview = true;
+    if (c.mode == msDesign) f.s.Geo.ColCount = f.s.Geo.RowCount = 11;
+    ShowScreen(f);
     const TGeometry& g = f.s.Geo;
-    ASSERT_EQ(g.CellW, 30);
-    DrawPatternTemplate(f);
     // Cell (0, 0) is red, cell (5, 5) green (the diagonals cross there).
-    EXPECT_EQ(h.BufferPixel(g.TemplateLeft + 15, g.GridTop + 15) == kRed, c.cellsDrawn);
-    EXPECT_EQ(h.BufferPixel(g.TemplateLeft + 165, g.GridTop + 165) == kGreen, c.cellsDrawn);
-    // The name line is written in any case, onto the window as well.
+    const int half = g.CellW / 2;
+    EXPECT_EQ(h.BufferPixel(g.TemplateLeft + half, g.GridTop + half) == kRed, c.cellsDrawn);
+    EXPECT_EQ(h.BufferPixel(g.TemplateLeft + 5 * g.CellW + half, g.GridTop + 5 * g.CellW + half) ==
+                  kGreen,
+              c.cellsDrawn);
+    // The name line is written in any case; a continue exercise's goes where the band has room
+    // for it (ScreenLeftovers).
+    if (c.kind == ekContinue && !c.cellsDrawn) continue;
     if (c.kind == ekContinue) {
       EXPECT_TRUE(ShowsText(f.Form.Window(), f.BackgroundBitmap.Picture(), g.TemplateLeft + 70,
                             g.CounterTop, 14, QStringLiteral("Vorlage: Kreuz")));
@@ -578,15 +531,9 @@ TEST(ScreenParts, TheContinueTemplateIsDrawnBesideTheGridOnlyInTheChooserAndTheD
 TEST(ScreenParts, TheDesignersKindPanelHasTwoRowsBesideThePaintBox) {
   ProgramHarness h;
   TForm1& f = h.Start();
-  f.s.AppMode = msDesign;
   f.s.ExerciseKind = ekUpsideDown;
-  f.s.Geo.PaintBoxLeft = 420;  // the designer moves the paint box to the right half
-  const QRect all(0, 0, 800, 600);
-  f.ScreenBuffer.CopyRect(all, f.BackgroundBitmap.Picture(), all);
-  f.Form.Window().CopyRect(all, f.BackgroundBitmap.Picture(), all);
-  LayOutKindPanel(f.s.Geo);
-  DrawKindPanel(f);
-  h.ProcessEvents();
+  h.Click(f.sh_design);
+  ASSERT_EQ(f.s.Geo.PaintBoxLeft, 420) << "the designer's paint box stands in the right half";
   // The grid's bottom edge GB is 80 + 11 * 30 = 410.
   struct Place {
     int kind, left, top, captionX, captionY;

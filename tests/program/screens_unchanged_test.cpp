@@ -7,6 +7,7 @@
 #include <map>
 
 #include "screen_walk.h"
+#include "truth_checks.h"
 
 namespace {
 
@@ -57,13 +58,8 @@ TEST(Screens, MarksAndAFocusFrameShownAndTakenAwayLeaveNothingBehind) {
       QTest::keyClick(window.windowHandle(), Qt::Key_F2);
       QTest::keyClick(window.windowHandle(), Qt::Key_F2);
       h.ProcessEvents();
-      // These screens follow a change of kind and show the counters' band as the layout before
-      // it placed them: any repaint moves them, and so does F2. The focus frame is checked there.
-      const bool staleBand = name == QStringLiteral("10-continue") ||
-                             name == QStringLiteral("14-tilt-left") ||
-                             name == QStringLiteral("18-again");
-      const bool marksGone = staleBand || recorded.at(Key(width, height, name)) ==
-                                              PictureHash(window.Window().Image());
+      const bool marksGone =
+          recorded.at(Key(width, height, name)) == PictureHash(window.Window().Image());
       const QImage seen = window.grab().toImage();
       QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
       h.ProcessEvents();
@@ -76,4 +72,14 @@ TEST(Screens, MarksAndAFocusFrameShownAndTakenAwayLeaveNothingBehind) {
     EXPECT_TRUE(differing.isEmpty())
         << width << "x" << height << ": " << qPrintable(differing.join(QStringLiteral(", ")));
   }
+}
+
+TEST(Screens, EveryScreenOfTheWalkIsTheScreenOfItsState) {
+  for (const auto& [width, height] : kWalkSizes)
+    WalkEveryScreen(width, height, false, [&](ProgramHarness& h, const QString& name) {
+      SCOPED_TRACE(testing::Message() << width << "x" << height << " " << name.toStdString());
+      EXPECT_TRUE(truth_checks::WindowShowsTheState(h.Form()));
+      EXPECT_TRUE(truth_checks::NothingReactsWhereNothingIsDrawn(h.Form()));
+      EXPECT_TRUE(truth_checks::CountersAndClockAgree(h.Form()));
+    });
 }

@@ -6,6 +6,7 @@
 #include "exercise/painting.h"
 #include "exercise_checks.h"
 #include "harness.h"
+#include "screen/status_line.h"
 
 using namespace exercise_checks;
 
@@ -101,12 +102,13 @@ TEST(SoundOff, TheExerciseIsSilentAndOtherwiseTheSame) {
     h.ClickPaintCell(1, 0);  // empty in the solution
     o.wrongLineShown = StatusShows(h, QString::fromUtf8("Diese Stelle ist in der Vorlage leer!"));
     for (auto [c, r] : {std::pair{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}}) h.ClickPaintCell(c, r);
-    o.finished = f.s.ExerciseFinished;
-    o.completionShown = StatusShows(h, CompletionText(f.s.ElapsedSeconds, f.s.ErrorCount));
-    o.right = f.s.RightCount;
-    o.errors = f.s.ErrorCount;
+    o.finished = SheetReady(f.s.Exercise);
+    o.completionShown =
+        StatusShows(h, CompletionText(f.s.Exercise.ElapsedSeconds, f.s.Exercise.ErrorCount));
+    o.right = f.s.Exercise.RightCount;
+    o.errors = f.s.Exercise.ErrorCount;
     o.grid = WindowPart(h, PaintGridOnScreen(h));
-    h.ClickPaintCell(0, 0);  // restarts from the done screen
+    h.Click(f.sh_Delete);  // "Noch einmal"
     o.mode = f.s.AppMode;
     o.calls = h.audio.calls;
     return o;

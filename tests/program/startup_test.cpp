@@ -20,7 +20,7 @@ TEST(Startup, StartValuesAndStartScreen) {
   EXPECT_EQ(s.PaintColor, MakeColor(255, 0, 64));
   EXPECT_EQ(s.ExerciseKind, ekCopy);
   EXPECT_TRUE(s.SoundOn);
-  EXPECT_EQ(s.RightCount + s.ErrorCount + s.ElapsedSeconds, 0);
+  EXPECT_EQ(s.Exercise.RightCount + s.Exercise.ErrorCount + s.Exercise.ElapsedSeconds, 0);
   EXPECT_EQ(s.PatternFolder, h.ProgramFolder() + "Reihen/");
   EXPECT_EQ(s.PicturesFolder, h.ProgramFolder() + "Bilder/");
   EXPECT_TRUE(h.dialogs.messages.empty());
@@ -37,10 +37,12 @@ TEST(Startup, PatternGridsFlagsAndFoldersStartCleared) {
   TPatternRecord empty;
   ClearPattern(empty);
   EXPECT_EQ(s.Pattern, empty) << "every cell EmptyColor, every other field 0";
-  for (int i = 0; i < GridCellCount; ++i) ASSERT_EQ(s.PaintGrid[i], EmptyColor) << "cell " << i;
+  for (int i = 0; i < GridCellCount; ++i)
+    ASSERT_EQ(s.Exercise.PaintGrid[i], EmptyColor) << "cell " << i;
   EXPECT_EQ(s.Geo.ColCount, 11);
   EXPECT_EQ(s.Geo.RowCount, 11);
-  EXPECT_FALSE(s.DragPainting || s.ExerciseFinished || s.SolutionShown || s.ErrorShown);
+  EXPECT_FALSE(s.DragPainting || SheetReady(s.Exercise) || s.SolutionShown ||
+               (s.RefusalShown != Refusal::None));
   EXPECT_FALSE(s.UnsavedChanges);
   EXPECT_FALSE(f.EndRequested());
   EXPECT_EQ(h.quitRequests, 0);

@@ -71,13 +71,13 @@ TEST(Touch, ATapIsALeftClickAndASwipePaintsEveryCellOnItsWay) {
   EXPECT_EQ(f.s.PaintColor, kBlue);
   Tap(h, PaintCellCentre(h, 0, 4));
   EXPECT_EQ(PaintCellOnWindow(h, 0, 4), kBlue);
-  EXPECT_EQ(f.s.RightCount, 1u);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1u);
 
   // A swipe along row 2 paints all five cells, right, in one stroke.
   Swipe(h, PaintCellCentre(h, 0, 2), PaintCellCentre(h, 4, 2));
   for (int c = 0; c < 5; ++c) EXPECT_EQ(PaintCellOnWindow(h, c, 2), kBlue) << c;
-  EXPECT_EQ(f.s.RightCount, 6u);
-  EXPECT_EQ(f.s.ErrorCount, 0u);
+  EXPECT_EQ(f.s.Exercise.RightCount, 6u);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 0u);
 }
 
 TEST(Touch, ASecondFingerDoesNothing) {
@@ -101,8 +101,8 @@ TEST(Touch, ASecondFingerDoesNothing) {
 
   EXPECT_EQ(PaintCellOnWindow(h, 0, 2), kBlue);
   for (int c = 1; c < 5; ++c) EXPECT_EQ(PaintCellOnWindow(h, c, 4), empty) << c;
-  EXPECT_EQ(f.s.RightCount, 1u);
-  EXPECT_EQ(f.s.ErrorCount, 0u);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1u);
+  EXPECT_EQ(f.s.Exercise.ErrorCount, 0u);
   EXPECT_EQ(f.s.AppMode, msPainting);
 }
 

@@ -70,7 +70,7 @@ TEST(WindowKeys, KeysNeverSwapThePatternOfAnExercise) {
   EXPECT_EQ(f.s.PatternName, QStringLiteral("Haus.mcp"));
   EXPECT_EQ(f.s.AppMode, msPainting);
   EXPECT_EQ(WindowPart(h, QRect(0, 0, f.s.Geo.W / 2, f.s.Geo.H - 140)), templateBefore);
-  EXPECT_EQ(f.s.RightCount, 1u);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1u);
 
   // Even a selection that moves in the hidden list (a key that reached it all the same) leaves
   // the exercise alone: only the chooser's own road changes the pattern.
@@ -101,7 +101,7 @@ TEST(WindowKeys, EscapeIsTheAbbruchButtonWhereOneIsShownAndNothingElsewhere) {
   // Painting: the row shows "Abbrechen", no "Abbruch"; Escape leaves the painting as it is.
   escape();
   EXPECT_EQ(f.s.AppMode, msPainting);
-  EXPECT_EQ(f.s.RightCount, 1u);
+  EXPECT_EQ(f.s.Exercise.RightCount, 1u);
 
   // "Abbrechen" leads to the done screen; from there the chooser, with the list holding the
   // focus: Escape returns to the pattern shown before.

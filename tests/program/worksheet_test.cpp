@@ -74,7 +74,7 @@ TEST(Worksheet, TheDesignBesideTheEmptyGridTheChildPaintsForItsKind) {
     TForm1& f = Design(h, c.kind);
     const TGeometry& g = f.s.Geo;
     h.pageSize = QSize(4096, 6000);
-    f.s.PaintGrid.fill(kRed);  // a painting left in memory must not reach the sheet
+    f.s.Exercise.PaintGrid.fill(kRed);  // a painting left in memory must not reach the sheet
     h.Click(f.sh_Eprinter);
     ASSERT_TRUE(h.dialogs.messages.empty());
     const QImage& page = h.lastPage;
@@ -149,7 +149,8 @@ TEST(PrintSheet, NoTextOnPaperIsSmallerThanTenPoints) {
         PatternFromArt({"r....", ".....", ".....", ".....", "....r"}, ekCopy, {{'r', kRed}}));
     OpenPattern(h, QStringLiteral("Haus.mcp"));
     f.s.AppMode = msDone;
-    f.s.RightCount = 25;
+    f.s.Exercise.Phase = ExercisePhase::Finished;
+    f.s.Exercise.RightCount = 25;
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
     f.makePrinter = [pdf] { return std::make_unique<PdfPrinter>(pdf); };
