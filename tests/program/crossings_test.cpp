@@ -9,7 +9,6 @@
 #include "designer_checks.h"
 #include "exercise_checks.h"
 #include "harness.h"
-#include "screen/show.h"
 #include "screen/status_line.h"
 
 using namespace designer_checks;
@@ -356,13 +355,14 @@ TEST(Crossings, ACellLooksTheSameWhicheverRoadDrewIt) {
   {
     SCOPED_TRACE("painting");
     ProgramHarness h;
-    TForm1& f = StartWith(h, Kreuz());
+    StartWith(h, Kreuz());
     h.ClickTemplateCell(0, 0);
     h.ClickPaintCell(0, 0);
     const QImage pressed = Seen(h, PaintCellRect(h, 0, 0));
     const QImage swatch = Seen(h, SwatchRect(h));
-    FormPaint(f);
-    h.ProcessEvents();
+    // The marks on and off again draw the whole screen anew.
+    Activate(h);
+    Key(h, Qt::Key_F2, 2);
     EXPECT_TRUE(Seen(h, PaintCellRect(h, 0, 0)) == pressed);
     EXPECT_TRUE(Seen(h, SwatchRect(h)) == swatch);
   }

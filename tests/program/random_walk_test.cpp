@@ -1,7 +1,8 @@
 // A random walk over every screen with a truth oracle. Seeded steps press every shape and empty
 // places with every button, drag, type the keys (F2, the arrows, Enter, Space, Escape, Tab),
 // choose names in the chooser's list, move the bars, let seconds pass, answer every question and
-// dialog at random, and paint whatever is left of an exercise. After every step:
+// dialog at random, paint a cell the exercise wants, and paint whatever is left of it. After every
+// step:
 //   (a) the window is what a full drawing of the state draws;
 //   (b) the counters agree with the painting, and the clock runs only while the exercise runs;
 //   (c) painting the remaining cells of the solution finishes any exercise not finished;
@@ -43,6 +44,7 @@ struct Step {
     ChooseName,   // a: entry of the chooser's list, d: 1 for a double click
     MoveBar,      // a: 0 the size bar, 1 the repeat bar; b: position
     Second,       // the clock's tick, when it runs
+    PaintRight,   // a: one of the cells the solution still wants, its colour taken first
     PaintTheRest  // every cell the solution still wants, its colour taken first
   };
   Kind kind;
@@ -78,6 +80,9 @@ std::string Describe(const Step& s) {
       break;
     case Step::Second:
       out << "a second passes";
+      break;
+    case Step::PaintRight:
+      out << "paint wanted cell " << s.a;
       break;
     case Step::PaintTheRest:
       out << "paint the rest";
@@ -246,10 +251,37 @@ class Walk {
       case Step::Second:
         if (f().Timer1.Running()) Timer1Timer(f());
         return;
+      case Step::PaintRight:
+        PaintRight(s.a);
+        return;
       case Step::PaintTheRest:
         PaintTheRest();
         return;
     }
+  }
+
+  // The cells of the exercise shown whose colour the solution still wants (a continue
+  // exercise's coloured cells are given, not painted).
+  std::vector<std::pair<int, int>> Wanted() {
+    const AppState& s = f().s;
+    std::vector<std::pair<int, int>> cells;
+    if (s.AppMode != msPainting && s.AppMode != msDone) return cells;
+    for (int r = 0; r < s.Geo.RowCount; ++r)
+      for (int c = 0; c < s.Geo.ColCount; ++c) {
+        const TColor held = s.Exercise.PaintGrid[CellIndex(c, r)];
+        if (held == s.SolutionGrid[CellIndex(c, r)]) continue;
+        if (s.ExerciseKind == ekContinue && held != EmptyColor) continue;
+        cells.emplace_back(c, r);
+      }
+    return cells;
+  }
+
+  // One wanted cell painted as a child who has understood paints it.
+  void PaintRight(int which) {
+    const std::vector<std::pair<int, int>> cells = Wanted();
+    if (cells.empty()) return;
+    const auto [c, r] = cells[static_cast<std::size_t>(which) % cells.size()];
+    if (TakeColour(f().s.SolutionGrid[CellIndex(c, r)])) PressAt(f().sh_SGemalt, c, r);
   }
 
   // Every cell whose colour the solution still wants is pressed, its colour taken first from a
@@ -267,13 +299,15 @@ class Walk {
         const TColor want = s.SolutionGrid[CellIndex(c, r)];
         if (s.Exercise.PaintGrid[CellIndex(c, r)] == want || SheetReady(s.Exercise)) continue;
         if (!TakeColour(want)) {
-          wantedFinish_ = false;  // a colour the screen does not offer (a designer's odd width)
+          wantedFinish_ = false;  // a colour no cell shows (a designer's odd repeat width)
           return;
         }
         PressAt(f().sh_SGemalt, c, r);
       }
   }
 
+  // Takes the colour from a cell that shows it: false when no cell does. Whether the colour
+  // taken is the one shown is for the presses that follow to tell.
   bool TakeColour(TColor want) {
     const AppState& s = f().s;
     if (s.PaintColor == want) return true;
@@ -281,12 +315,12 @@ class Walk {
       for (int c = 0; c < s.Geo.ColCount; ++c) {
         if (f().sh_Vorlage.Visible() && s.Pattern.Cells[CellIndex(c, r)] == want) {
           PressAt(f().sh_Vorlage, c, r);
-          return f().s.PaintColor == want;
+          return true;
         }
         if (s.ExerciseKind == ekContinue && want != EmptyColor &&
             s.Exercise.PaintGrid[CellIndex(c, r)] == want) {
           PressAt(f().sh_SGemalt, c, r);
-          return f().s.PaintColor == want;
+          return true;
         }
       }
     return false;
@@ -355,37 +389,40 @@ std::vector<Step> RandomSteps(std::uint32_t seed, int count) {
   for (int i = 0; i < count; ++i) {
     Step s{};
     const int roll = static_cast<int>(rng() % 100);
-    if (roll < 40) {
+    if (roll < 35) {
       s.kind = Step::ClickShape;
       s.a = static_cast<int>(rng() % 64);
       s.b = pm();
       s.c = pm();
       s.d = rng() % 6 == 0 ? 1 + static_cast<int>(rng() % 2) : 0;
-    } else if (roll < 47) {
+    } else if (roll < 41) {
       s.kind = Step::ClickPlace;
       s.b = pm();
       s.c = pm();
       s.d = static_cast<int>(rng() % 3);
-    } else if (roll < 55) {
+    } else if (roll < 48) {
       s.kind = Step::DragOnShape;
       s.a = static_cast<int>(rng() % 2);  // the two grids
       s.b = pm();
       s.c = pm();
       s.d = pm();
       s.e = pm();
-    } else if (roll < 75) {
+    } else if (roll < 66) {
       s.kind = Step::Key;
       s.a = static_cast<int>(rng() % std::size(kKeys));
-    } else if (roll < 83) {
+    } else if (roll < 73) {
       s.kind = Step::ChooseName;
       s.a = static_cast<int>(rng() % 8);
       s.d = rng() % 4 == 0;
-    } else if (roll < 87) {
+    } else if (roll < 77) {
       s.kind = Step::MoveBar;
       s.a = static_cast<int>(rng() % 2);
       s.b = 1 + static_cast<int>(rng() % 20);
-    } else if (roll < 94) {
+    } else if (roll < 82) {
       s.kind = Step::Second;
+    } else if (roll < 94) {
+      s.kind = Step::PaintRight;
+      s.a = static_cast<int>(rng() % 1000);
     } else {
       s.kind = Step::PaintTheRest;
     }
