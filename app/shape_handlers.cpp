@@ -95,6 +95,12 @@ void PressDesignerButton(TForm1& f, DesignerButton button) {
   }
 }
 
+void ChooseKind(TForm1& f, TExerciseKind kind) {
+  f.s.KindCursor = kind;
+  if (f.s.AppMode == msChooseKind) ChooseKindForExercise(f, kind);
+  if (f.s.AppMode == msDesign) ChooseDesignKind(f, kind);
+}
+
 void sh_EndeMouseUp(TForm1& f, Shape& sender) {
   PressMainButton(f, static_cast<MainButton>(sender.Tag));
 }
@@ -104,10 +110,7 @@ void sh_EFertigMouseUp(TForm1& f, Shape& sender) {
 }
 
 void sh_aa1MouseUp(TForm1& f, Shape& sender) {
-  if (!IsValidKind(sender.Tag)) return;
-  const auto kind = static_cast<TExerciseKind>(sender.Tag);
-  if (f.s.AppMode == msChooseKind) ChooseKindForExercise(f, kind);
-  if (f.s.AppMode == msDesign) ChooseDesignKind(f, kind);
+  if (IsValidKind(sender.Tag)) ChooseKind(f, static_cast<TExerciseKind>(sender.Tag));
 }
 
 void sh_SGemaltMouseDown(TForm1& f, MouseButton button, int X, int Y) {
@@ -191,45 +194,6 @@ void FileListBox1DblClick(TForm1& f) {
 
 namespace {
 
-// The buttons among the focus places, with what they stand for.
-struct FocusButtonPress {
-  FocusPlace place;
-  std::optional<MainButton> main;
-  std::optional<DesignerButton> designer;
-};
-
-constexpr FocusButtonPress kFocusButtons[] = {
-    {FocusPlace::Sound, MainButton::Sound, {}},
-    {FocusPlace::Open, MainButton::Open, {}},
-    {FocusPlace::Again, MainButton::Delete, {}},
-    {FocusPlace::Print, MainButton::Printer, {}},
-    {FocusPlace::Design, MainButton::Design, {}},
-    {FocusPlace::End, MainButton::End, {}},
-    {FocusPlace::Kind, MainButton::Kind, {}},
-    {FocusPlace::Help, MainButton::Help, {}},
-    {FocusPlace::DesignNew, {}, DesignerButton::New},
-    {FocusPlace::DesignSave, {}, DesignerButton::Save},
-    {FocusPlace::DesignOpen, {}, DesignerButton::Open},
-    {FocusPlace::DesignPrint, {}, DesignerButton::Print},
-    {FocusPlace::Cancel, {}, DesignerButton::Cancel},
-    {FocusPlace::Done, {}, DesignerButton::Done},
-};
-
-// Enter or Space on a button that has the focus: what a click on it does.
-bool PressFocusedButton(TForm1& f, FocusPlace place) {
-  for (const FocusButtonPress& b : kFocusButtons) {
-    if (b.place != place) continue;
-    if (b.main) PressMainButton(f, *b.main);
-    if (b.designer) PressDesignerButton(f, *b.designer);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-namespace {
-
 std::optional<CursorMove> CursorMoveOf(int key) {
   switch (key) {
     case Qt::Key_Left:
@@ -278,18 +242,21 @@ void PressTemplateCell(TForm1& f, TCellCursor at) {
   if (f.s.AppMode == msChoose) ChooserDone(f);
 }
 
-void ChooseKind(TForm1& f, int kind) {
-  f.s.KindCursor = kind;
-  if (f.s.AppMode == msChooseKind) ChooseKindForExercise(f, static_cast<TExerciseKind>(kind));
-  if (f.s.AppMode == msDesign) ChooseDesignKind(f, static_cast<TExerciseKind>(kind));
-}
-
 // A key on the place that has the focus, as a click or a press there does; true when used.
 bool KeyOnFocus(TForm1& f, int key) {
   AppState& s = f.s;
   const std::optional<CursorMove> move = CursorMoveOf(key);
   const bool press = IsPressKey(key);
-  if (FocusButton(f, s.Focus)) return press && PressFocusedButton(f, s.Focus);
+  if (const Shape* button = FocusButton(f, s.Focus)) {
+    if (!press) return false;
+    // What a click on the button does. The eight main buttons come first among the focus
+    // places, the designer's after them; each shape's Tag says which of its row it is.
+    if (s.Focus <= FocusPlace::Help)
+      PressMainButton(f, static_cast<MainButton>(button->Tag));
+    else
+      PressDesignerButton(f, static_cast<DesignerButton>(button->Tag));
+    return true;
+  }
   switch (s.Focus) {
     case FocusPlace::Template:
     case FocusPlace::PaintGrid: {
@@ -307,8 +274,10 @@ bool KeyOnFocus(TForm1& f, int key) {
     case FocusPlace::KindPictures: {
       // The kind step shows the six in a row, the designer's panel in two rows of three.
       const int columns = s.AppMode == msChooseKind ? 6 : 3;
-      if (move) ChooseKind(f, 1 + MoveInBlock(s.KindCursor - 1, *move, columns, 6));
-      if (press) ChooseKind(f, s.KindCursor);
+      if (move)
+        ChooseKind(
+            f, static_cast<TExerciseKind>(1 + MoveInBlock(s.KindCursor - 1, *move, columns, 6)));
+      if (press) ChooseKind(f, static_cast<TExerciseKind>(s.KindCursor));
       return move || press;
     }
     case FocusPlace::Swatches:

@@ -13,6 +13,8 @@ class TForm1;
 // buttons, and the designer's buttons with the chooser's and the kind step's cancel and done.
 void PressMainButton(TForm1& f, MainButton button);
 void PressDesignerButton(TForm1& f, DesignerButton button);
+// A kind picture chosen, in the kind step or in the designer's panel, by click or by key.
+void ChooseKind(TForm1& f, TExerciseKind kind);
 
 // The eight main buttons, told apart by their MainButton Tag.
 void sh_EndeMouseUp(TForm1& f, Shape& sender);

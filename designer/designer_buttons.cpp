@@ -32,18 +32,10 @@ bool DesignCanBeSaved(TForm1& f) {
   return false;
 }
 
-// Writes the design. The colour the user draws with stays: the write prepares the exercise and
-// would otherwise make the pattern's first colour the paint colour behind the user's back.
-void WriteDesign(TForm1& f, const QString& path, bool askBeforeOverwrite) {
-  const TColor paintColor = f.s.PaintColor;
-  WritePatternFile(f, path, askBeforeOverwrite);
-  f.s.PaintColor = paintColor;
-}
-
 // Keeps the design to return to as a write would store it, its counts taken from the grid that
 // is shown, so that going back to it restores the size the user saw.
-void KeepDesignToReturnTo(AppState& s) {
-  KeepPatternToReturnTo(s);
+void KeepDesignAsWritten(AppState& s) {
+  KeepDesignToReturnTo(s);
   TPatternRecord& p = s.SavedPattern;
   const bool motifShown = s.AppMode == msDesign && p.Kind == ekContinue;
   p.Columns = motifShown ? ContinueWidth(s.Geo.ColCount) : s.Geo.ColCount;
@@ -70,7 +62,7 @@ bool MayGiveUpDesign(TForm1& f, AfterSaving after) {
   if (!HasUnsavedDesign(f)) return true;
   switch (AskToSave(f)) {
     case MsgButton::Yes: {
-      KeepDesignToReturnTo(s);
+      KeepDesignAsWritten(s);
       const TAppMode mode = s.AppMode;
       SaveDesign(f);
       return after == AfterSaving::GoOn && !s.UnsavedChanges && s.AppMode == mode;
@@ -116,7 +108,7 @@ void WriteUnderRememberedName(TForm1& f) {
   if (motifShown) s.Geo.ColCount = ContinueWidth(s.Geo.ColCount);
   const QString& name = f.SaveDialog1.fileName;
   const QString target = PatternTargetFor(name, KindOrCopy(s.Pattern.Kind)).path;
-  WriteDesign(f, name, QDir::cleanPath(target) != QDir::cleanPath(s.DesignFile));
+  WritePatternFile(f, name, QDir::cleanPath(target) != QDir::cleanPath(s.DesignFile));
   if (s.UnsavedChanges && motifShown) s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
 }
 
@@ -132,7 +124,7 @@ void SaveDesign(TForm1& f) {
   if (s.Pattern.Kind == 0) s.Pattern.Kind = ekCopy;
   f.SaveDialog1.filterIndex = s.Pattern.Kind + 1;
   if (!f.dialogs.SaveFile(f.SaveDialog1)) return;
-  WriteDesign(f, f.SaveDialog1.fileName, true);
+  WritePatternFile(f, f.SaveDialog1.fileName, true);
   // The name line names the file the design now is.
   ShowScreen(f);
 }

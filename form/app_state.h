@@ -90,6 +90,13 @@ inline void KeepPatternToReturnTo(AppState& s) {
   s.SavedPatternName = s.PatternName;
 }
 
+// The design becomes the pattern to return to; the exercise waiting for the way back was one of
+// another pattern, so it is a new one now.
+inline void KeepDesignToReturnTo(AppState& s) {
+  KeepPatternToReturnTo(s);
+  s.Exercise = TExercise{};
+}
+
 // Brings back the pattern kept to return to, with its name, so the name line always names the
 // pattern that is shown.
 inline void TakeBackSavedPattern(AppState& s) {

@@ -73,9 +73,7 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
   }
   s.UnsavedChanges = false;
   s.DesignFile = target.path;
-  // The design is now the pattern to return to, and its exercise a new one.
-  KeepPatternToReturnTo(s);
-  s.Exercise = TExercise{};
+  KeepDesignToReturnTo(s);
   s.ExerciseKind = kind;
 }
 

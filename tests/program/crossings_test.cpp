@@ -10,9 +10,11 @@
 #include "exercise_checks.h"
 #include "harness.h"
 #include "screen/status_line.h"
+#include "truth_checks.h"
 
 using namespace designer_checks;
 using namespace exercise_checks;
+using truth_checks::AllShapes;
 
 namespace {
 
@@ -50,17 +52,6 @@ void PaintSolution(ProgramHarness& h, std::vector<std::pair<int, int>> except = 
       h.ClickTemplateCell(c, r);
       h.ClickPaintCell(c, r);
     }
-}
-
-// Every shape of the form, in the order they lie on the window.
-std::vector<Shape*> AllShapes(TForm1& f) {
-  std::vector<Shape*> shapes = {&f.sh_Vorlage, &f.sh_SGemalt,  &f.sh_malkasten, &f.sh_LFarbe,
-                                &f.sh_wFarben, &f.sh_pipette,  &f.sh_Sound,     &f.sh_Open,
-                                &f.sh_Delete,  &f.sh_Printer,  &f.sh_design,    &f.sh_Ende,
-                                &f.sh_AArt,    &f.sh_help,     &f.sh_ENeu,      &f.sh_ESave,
-                                &f.sh_EOpen,   &f.sh_Eprinter, &f.sh_EEsc,      &f.sh_EFertig};
-  for (int k = 1; k <= 6; ++k) shapes.push_back(&f.KindFrame(k));
-  return shapes;
 }
 
 // Every shape that reacts to a click stands where something is drawn: the window there is not
@@ -446,4 +437,28 @@ TEST(Crossings, AContinueExercisesCountersAndNameFitItsBandAt800x600) {
   // frame.
   EXPECT_TRUE(TextShows(h, g.TemplateLeft + 70, g.CounterTop - 36, 14,
                         QStringLiteral("Vorlage: Gartenzaun.mwt")));
+}
+
+TEST(Crossings, TheWayBackFromTheDesignerNeverShowsAPaintingOfAnotherPattern) {
+  ProgramHarness h;
+  TForm1& f = StartWith(h, Kreuz());
+  PaintSolution(h);
+  ASSERT_EQ(f.s.AppMode, msDone);
+  EnterTheDesigner(h);
+  DrawSomething(h);
+  // Fertig, Yes to saving, the save dialog cancelled: the design stays, to be returned to.
+  h.dialogs.answers.push_back(MsgButton::Yes);
+  h.dialogs.saveAnswers.push_back(std::nullopt);
+  h.Click(f.sh_EFertig);
+  ASSERT_EQ(f.s.AppMode, msDesign);
+  // Abbruch, No: out of the designer to the design kept, with a painting of its own.
+  h.dialogs.answers.push_back(MsgButton::No);
+  h.Click(f.sh_EEsc);
+  EXPECT_EQ(f.s.AppMode, msPainting);
+  EXPECT_EQ(f.s.Exercise.Phase, ExercisePhase::Ready);
+  EXPECT_EQ(f.s.Exercise.RightCount, 0);
+  EXPECT_FALSE(f.sh_Printer.Visible());
+  EXPECT_TRUE(WindowShowsThePainting(h));
+  EXPECT_TRUE(truth_checks::WindowShowsTheState(f));
+  EXPECT_TRUE(truth_checks::CountersAndClockAgree(f));
 }

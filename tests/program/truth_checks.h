@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/screen_layout.h"
+#include "core/solution.h"
 #include "harness.h"
 #include "screen/screens.h"
 #include "screen/shapes.h"
@@ -110,6 +111,9 @@ inline ::testing::AssertionResult CountersAndClockAgree(TForm1& f) {
            << "a finished or cancelled exercise on the painting screen";
   if (s.AppMode == msDone && OnPaintingScreen(ex))
     return ::testing::AssertionFailure() << "an exercise still to paint on the done screen";
+  if (s.AppMode == msDone && SheetReady(ex) &&
+      !PaintingMatches(s.SolutionGrid, ex.PaintGrid, s.Geo.ColCount, s.Geo.RowCount))
+    return ::testing::AssertionFailure() << "a finished sheet whose painting is not the solution";
   if (s.AppMode != msPainting && s.AppMode != msDone) return ::testing::AssertionSuccess();
   const TGrid startingPainting =
       StartingPainting(s.Pattern, s.ExerciseKind, s.Geo.ColCount, s.Geo.RowCount);
