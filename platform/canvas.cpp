@@ -104,6 +104,25 @@ void Canvas::ClipPainter(QPainter& p) const {
   p.setClipRect(QRectF(d.x() / ratio_, d.y() / ratio_, d.width() / ratio_, d.height() / ratio_));
 }
 
+bool Canvas::TextMayReach(int x, int y, const QString& text, bool rightAligned) const {
+  if (!clip_) return true;
+  // No letter of Arial is wider than its pixel size, nor a line higher than twice of it.
+  const int size = PointsToPixels(font.points);
+  const int widest = static_cast<int>(text.size()) * size + 2;
+  return Reaches(QRectF(rightAligned ? x - widest : x, y, widest, 2 * size));
+}
+
+bool Canvas::Reaches(const QRectF& rect) const {
+  return !clip_ || QRectF(*clip_).intersects(rect.adjusted(-1, -1, 1, 1));
+}
+
+Canvas::MeasuredFont& Canvas::Measured() const {
+  for (MeasuredFont& m : measured_)
+    if (m.font.name == font.name && m.font.points == font.points) return m;
+  const QFont qt = ToQFont(font);
+  return measured_.emplace_back(MeasuredFont{font, qt, QFontMetrics(qt), {}});
+}
+
 void Canvas::FillDevice(const QRect& device, TColor color) {
   const QRect r = device.intersected(DrawableDevice());
   if (r.isEmpty()) return;
@@ -170,6 +189,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
+  if (!Reaches(QRectF(x1, y1, x2 - x1, y2 - y1))) return;
   QPainter p(&image_);
   ClipPainter(p);
   const bool clearPen = pen.style == PenStyle::Clear;
@@ -190,7 +210,9 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (pen.style != PenStyle::Clear) {
+  const QRectF reach = QRectF(QPointF(penX_, penY_), QPointF(x, y)).normalized();
+  if (pen.style != PenStyle::Clear &&
+      Reaches(reach.adjusted(-pen.width, -pen.width, pen.width, pen.width))) {
     QPainter p(&image_);
     ClipPainter(p);
     QPen qpen(ToQColor(pen.color), std::max(pen.width, 1));
@@ -204,36 +226,40 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-  const QFont f = ToQFont(font);
-  const QFontMetrics fm(f);
-  if (brush.style == BrushStyle::Solid)
-    FillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()));
-  if (clip_ && !clip_->intersects(QRect(x, y, fm.horizontalAdvance(text) + 2, fm.height() + 2)))
-    return;
+  if (brush.style == BrushStyle::Clear && !TextMayReach(x, y, text)) return;
+  const MeasuredFont& m = Measured();
+  const QFontMetrics& fm = m.metrics;
+  const int width = TextWidth(text);
+  if (brush.style == BrushStyle::Solid) FillRect(QRect(x, y, width, fm.height()));
+  if (!Reaches(QRectF(x, y, width + 2, fm.height() + 2))) return;
   QPainter p(&image_);
   ClipPainter(p);
-  p.setFont(f);
+  p.setFont(m.qt);
   p.setPen(Qt::black);
   p.drawText(QPoint(x, y + fm.ascent()), text);
 }
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
-  if (clip_ && !QRectF(*clip_).intersects(box)) return;
+  if (!Reaches(box)) return;
   QPainter p(&image_);
   ClipPainter(p);
   PaintTextInBox(p, box, text, ink);
 }
 
 int Canvas::TextWidth(const QString& text) const {
-  return QFontMetrics(ToQFont(font)).horizontalAdvance(text);
+  // The numbers of the counters change on every press: the kept widths are let go now and then.
+  QHash<QString, int>& widths = Measured().widths;
+  if (const auto known = widths.constFind(text); known != widths.constEnd()) return *known;
+  if (widths.size() > 512) widths.clear();
+  return widths[text] = Measured().metrics.horizontalAdvance(text);
 }
 
 QString Canvas::ElidedText(const QString& text, int width) const {
-  return QFontMetrics(ToQFont(font)).elidedText(text, Qt::ElideRight, std::max(width, 0));
+  return Measured().metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
 }
 
 int Canvas::TextHeight(const QString&) const {
-  return QFontMetrics(ToQFont(font)).height();
+  return Measured().metrics.height();
 }
 
 void Canvas::CopyImage(int x, int y, const QImage& src, const QRect& source) {

@@ -12,11 +12,15 @@
 // each way (r the device pixel ratio, 1.25 to 2), while every operation keeps taking logical
 // coordinates. The logical edge at x lies at device round(x·r), so neighbouring rectangles share
 // their edges at any ratio; fills cover whole device pixels in one colour, never smoothed.
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "core/color.h"
 
@@ -80,6 +84,10 @@ class Canvas {
   const std::optional<QRect>& Clip() const { return clip_; }
   // The part of the rectangle that drawing reaches now: all of it without a clip.
   QRect Clipped(const QRect& rect) const;
+  // Whether a text written at (x, y) in the current font, or ending at x (rightAligned), can
+  // reach the clip: measured loosely, without shaping the text, so that texts far from a small
+  // clip cost nothing.
+  bool TextMayReach(int x, int y, const QString& text, bool rightAligned = false) const;
 
   // Fills with the brush and outlines with the pen; (x2, y2) is excluded.
   void Rectangle(int x1, int y1, int x2, int y2);
@@ -112,11 +120,23 @@ class Canvas {
   QRect DrawableDevice() const;
   // A painter on the surface that keeps to the clip.
   void ClipPainter(QPainter& p) const;
+  // Whether a drawing within the rectangle (logical) can change anything under the clip.
+  bool Reaches(const QRectF& rect) const;
+  // The current font as Qt draws it, and its measures, made once for each font; the widths of
+  // the texts measured in it are kept, as the screens write the same texts again and again.
+  struct MeasuredFont {
+    Font font;
+    QFont qt;
+    QFontMetrics metrics;
+    QHash<QString, int> widths;
+  };
+  MeasuredFont& Measured() const;
   // Fills the device pixels of the rectangle, clipped to the surface.
   void FillDevice(const QRect& device, TColor color);
   QImage image_;
   double ratio_ = 1.0;
   std::optional<QRect> clip_;
+  mutable std::vector<MeasuredFont> measured_;
   int penX_ = 0;
   int penY_ = 0;
 };

@@ -27,7 +27,13 @@ CounterBox ErrorBox(const TGeometry& g) {
 }
 
 // A number too wide for the box widens it: it keeps a little room right of the number.
+// The widest a box grows: five figures, 65535.
+QRect Strip(const TGeometry& g, const CounterBox& box) {
+  return QRect(box.labelLeft, g.CounterTop, box.textOffset + 70, 25);
+}
+
 void DrawBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned value) {
+  if (c.Clipped(Strip(g, box)).isEmpty()) return;
   constexpr int kRoomRight = 3;
   const QString number = QString::number(value);
   const int width =
@@ -35,11 +41,6 @@ void DrawBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned valu
   c.brush = Brush{box.colour, BrushStyle::Solid};
   c.FillRect(QRect(box.labelLeft + box.boxOffset, g.CounterTop, width, 25));
   WriteText(c, box.labelLeft + box.textOffset, g.CounterTop, number);
-}
-
-// The widest a box grows: five figures, 65535.
-QRect Strip(const TGeometry& g, const CounterBox& box) {
-  return QRect(box.labelLeft, g.CounterTop, box.textOffset + 70, 25);
 }
 
 }  // namespace

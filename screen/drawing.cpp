@@ -18,6 +18,7 @@ namespace {
 void Write(Canvas& c, int x, int y, int points, const QString& text, bool rightAligned) {
   c.brush.style = BrushStyle::Clear;
   c.font = Font{QStringLiteral("Arial"), points};
+  if (!c.TextMayReach(x, y, text, rightAligned)) return;
   c.TextOut(rightAligned ? x - c.TextWidth(text) : x, y, text);
 }
 
@@ -47,7 +48,7 @@ QRect StatusBand(const TGeometry& g) {
 void DrawStatusLine(Canvas& c, const ScreenArt& art, const TGeometry& g, const QString& text) {
   const QRect band = StatusBand(g);
   art.background.DrawOn(c, c.Clipped(band));
-  if (text.isEmpty()) return;
+  if (text.isEmpty() || c.Clipped(band).isEmpty()) return;
   // Only the band is the line's: a text wider than it is cut at its left edge.
   const std::optional<QRect> outer = c.Clip();
   c.SetClip(outer ? outer->intersected(band) : band);

@@ -71,6 +71,9 @@ QRect TemplateRect(const TGeometry& g) {
 
 void DrawNameLine(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
+  // Wherever it stands, the line lies within this strip across the screen.
+  if (c.Clipped(QRect(0, g.CounterTop - kNameAboveFrame, g.W, kNameAboveFrame + 25)).isEmpty())
+    return;
   const bool continueKind = s.ExerciseKind == ekContinue;
   const int place = continueKind ? g.TemplateLeft + 70 : g.TemplateLeft;
   const QString label = continueKind ? QStringLiteral("Vorlage: ") : QStringLiteral("Muster: ");
