@@ -113,8 +113,13 @@ int PrefillColumns(const TPatternRecord& pattern, int C, int R) {
 void PrefillPaintGrid(const TPatternRecord& pattern, int C, int R, TGrid& paint) {
   R = WorkingRows(R);
   C = PrefillColumns(pattern, C, R);
+  const int W = pattern.RepeatWidth;
   for (int c = 0; c < C; ++c) {
-    for (int r = 0; r < R; ++r) paint[CellIndex(c, r)] = pattern.Cells[CellIndex(c, r)];
+    for (int r = 0; r < R; ++r) {
+      const TColor cell = pattern.Cells[CellIndex(c, r)];
+      const bool repeats = W == 0 || c < W || ColorsMatch(pattern.Cells[CellIndex(c % W, r)], cell);
+      paint[CellIndex(c, r)] = repeats ? cell : EmptyColor;
+    }
   }
 }
 

@@ -58,7 +58,9 @@ void ClearGrid(TGrid& grid);
 int PrefillColumns(const TPatternRecord& pattern, int C, int R);
 
 // Copies the template's first PrefillColumns columns into the painting grid: how a continue
-// exercise starts. The cells right of them are left as they are.
+// exercise starts. A cell the solution does not have there (the motif drawn wider than its
+// repeating unit, and unlike it) is given empty, for the child to paint: a given cell is never
+// one the painting cannot finish with. The cells right of them are left as they are.
 void PrefillPaintGrid(const TPatternRecord& pattern, int C, int R, TGrid& paint);
 
 // A continue pattern drawn m columns wide is painted on 2m - (m mod 2) columns.

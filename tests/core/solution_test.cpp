@@ -313,7 +313,14 @@ TEST(PrefillPaintGrid, APatternWithColoursRightOfItsMotifStartsFromItsRepeatingU
     Art painted;  // the painting grid after the pre-fill, 'z' untouched
   };
   const Case cases[] = {
-      {"a continue pattern: its whole motif", {"ab...", "a.b.."}, 2, 5, 2, 5, {"ab...", "a.b.."}},
+      {"a continue pattern: its whole motif", {"aba..", "a.a.."}, 2, 5, 2, 5, {"aba..", "a.a.."}},
+      {"a motif cell unlike its repeating unit is given empty",
+       {"aba..", "a.b.."},
+       2,
+       5,
+       2,
+       5,
+       {"aba..", "a...."}},
       {"colours right of the motif", {"ab..c", "a.b.."}, 2, 5, 2, 2, {"abzzz", "a.zzz"}},
       {"a unit as wide as the motif", {"abc.d", "....."}, 3, 5, 2, 3, {"abczz", "...zz"}},
       {"no repeat width: all of it", {"ab..c", "a.b.."}, 0, 5, 2, 5, {"ab..c", "a.b.."}},

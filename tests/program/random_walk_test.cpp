@@ -27,6 +27,7 @@
 #include "app/keyboard_focus.h"
 #include "app/shape_handlers.h"
 #include "core/exercise.h"
+#include "exercise/exercise_steps.h"
 #include "harness.h"
 #include "truth_checks.h"
 
@@ -355,8 +356,7 @@ class Walk {
     if ((s.AppMode != msPainting && s.AppMode != msDone) || SheetReady(s.Exercise))
       return ::testing::AssertionSuccess();
     TExercise ex = s.Exercise;
-    const TExerciseRules rules{s.SolutionGrid, s.ExerciseKind, s.Pattern.CheckPainting == 1,
-                               s.Geo.ColCount, s.Geo.RowCount};
+    const TExerciseRules rules = RulesOf(s);
     // A painting that wants nothing more is finished by the first press anywhere.
     TakeCellColour(ex, 0, 0);
     for (int r = 0; r < s.Geo.RowCount; ++r)
