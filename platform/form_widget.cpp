@@ -225,7 +225,10 @@ bool FormWidget::event(QEvent* event) {
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched->parent() == this && TellKey(event)) return true;
-  if (event->type() == QEvent::MouseButtonPress && onPointerPress) onPointerPress();
+  // A double click's second press comes as a double click, not as a press.
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (press && onPointerPress) onPointerPress();
   // A control over the form that is hidden uncovers the form, which the window system
   // then asks the program to repaint; and it gives the keyboard focus back to the form (a hidden
   // list would otherwise go on taking the arrow keys and letters).

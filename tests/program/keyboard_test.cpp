@@ -304,6 +304,26 @@ TEST(Keyboard, NoKeyButTabActsWhileNoFrameIsShown) {
   EXPECT_TRUE(f.s.FocusShown);
 }
 
+// A double click's second press reaches a control as a double click, not as a press: it is a
+// press of the mouse all the same, and the frame goes before the next screen comes.
+TEST(Keyboard, ADoubleClickOnTheListTakesTheFrameAwayAsAClickDoes) {
+  ProgramHarness h({.width = 1024, .height = 768});
+  h.AddPattern(QStringLiteral("A.mcp"), Haus());
+  TForm1& f = h.Start();
+  Activate(h);
+  h.Click(f.sh_Open);
+  ASSERT_EQ(f.s.AppMode, msChoose);
+  TabTo(h, P::FileList);
+  QListWidget& list = f.FileListBox1.Widget();
+  const QPoint entry = list.visualItemRect(list.item(0)).center();
+  QMouseEvent twice(QEvent::MouseButtonDblClick, entry, list.viewport()->mapToGlobal(entry),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &twice);
+  h.ProcessEvents();
+  EXPECT_FALSE(f.s.FocusShown);
+  EXPECT_TRUE(f.Form.FocusRings().empty());
+}
+
 TEST(Keyboard, TheChoosersListTakesItsOwnKeysAndEnterChoosesTheEntry) {
   ProgramHarness h;
   h.AddPattern(QStringLiteral("A.mcp"), Haus());
