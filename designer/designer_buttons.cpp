@@ -109,7 +109,10 @@ void WriteUnderRememberedName(TForm1& f) {
   const QString& name = f.SaveDialog1.fileName;
   const QString target = PatternTargetFor(name, KindOrCopy(s.Pattern.Kind)).path;
   WritePatternFile(f, name, QDir::cleanPath(target) != QDir::cleanPath(s.DesignFile));
-  if (s.UnsavedChanges && motifShown) s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
+  if (!s.UnsavedChanges) return;
+  // Not written (declined or failed): the design stays, named after its kind's file all the same.
+  if (motifShown) s.Geo.ColCount = MotifWidth(s.Geo.ColCount);
+  ShowScreen(f);
 }
 
 }  // namespace

@@ -114,7 +114,3 @@ QRect PaintColorSwatchRect(const TGeometry& g) {
 int PaintColorLabelEnd(const TGeometry& g) {
   return g.PaintColorLeft - 10;
 }
-
-QRect NameLineRect(const TGeometry& g) {
-  return QRect(0, g.CounterTop, g.W / 2, g.GridTop - g.CounterTop);
-}

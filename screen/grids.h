@@ -31,5 +31,3 @@ void DrawTemplateCells(Canvas& c, const AppState& s);
 QRect PaintColorSwatchRect(const TGeometry& g);
 // Where its label "Malfarbe" ends.
 int PaintColorLabelEnd(const TGeometry& g);
-// The strip above the template that holds the name line, across the left half of the screen.
-QRect NameLineRect(const TGeometry& g);

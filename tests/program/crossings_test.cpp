@@ -462,3 +462,25 @@ TEST(Crossings, TheWayBackFromTheDesignerNeverShowsAPaintingOfAnotherPattern) {
   EXPECT_TRUE(truth_checks::WindowShowsTheState(f));
   EXPECT_TRUE(truth_checks::CountersAndClockAgree(f));
 }
+
+// A write that does not happen (an overwrite declined) has named the design after its kind's
+// file all the same: the name line shows the name the design now has.
+TEST(Crossings, AnOverwriteDeclinedOnFertigShowsTheNameTheDesignNowHas) {
+  ProgramHarness h;
+  h.AddPattern(QStringLiteral("Entwurf.msp"), Kreuz());
+  TForm1& f = h.Start();
+  EnterTheDesigner(h);
+  DrawSomething(h);
+  h.dialogs.saveAnswers.push_back(h.PatternFolder() + QStringLiteral("Entwurf"));
+  h.Click(f.sh_ESave);
+  ASSERT_EQ(f.s.PatternName, QStringLiteral("Entwurf.mcp"));
+  h.Click(f.KindFrame(ekMirror));
+  h.dialogs.answers.push_back(MsgButton::Abort);
+  h.Click(f.sh_EFertig);
+  ASSERT_EQ(h.dialogs.messages.back().text,
+            QString::fromUtf8("Datei schon vorhanden!\r\rSoll ich sie überschreiben?\r\r") +
+                QStringLiteral("Entwurf.msp"));
+  EXPECT_EQ(f.s.AppMode, msDesign);
+  EXPECT_EQ(f.s.PatternName, QStringLiteral("Entwurf.msp"));
+  EXPECT_TRUE(truth_checks::WindowShowsTheState(f));
+}
