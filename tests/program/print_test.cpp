@@ -280,6 +280,7 @@ TEST(PrintSheet, TheWholeSheetLiesOnThePageWithAMargin) {
     f.s.Exercise.PaintGrid[CellIndex(c.columns - 1, c.rows - 1)] = kBlue;
     if (c.done) {
       f.s.AppMode = msDone;
+      f.s.Exercise.Phase = ExercisePhase::Finished;
       f.s.Exercise.RightCount = 120;
       f.s.Exercise.ErrorCount = 17;
       f.s.Exercise.ElapsedSeconds = 1234;
