@@ -1,9 +1,9 @@
 #include "app/shape_handlers.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/colour_marks_switch.h"
-#include "app/keyboard_focus.h"
 #include "app/main_buttons.h"
 #include "core/palette.h"
 #include "designer/design_screen.h"
@@ -19,6 +19,7 @@
 #include "pattern/chooser.h"
 #include "pattern/kind_step.h"
 #include "print/print_sheet.h"
+#include "screen/keyboard_focus.h"
 
 void PressMainButton(TForm1& f, MainButton button) {
   switch (button) {
@@ -242,11 +243,41 @@ void PressTemplateCell(TForm1& f, TCellCursor at) {
   if (f.s.AppMode == msChoose) ChooserDone(f);
 }
 
+// A kind chosen by a key on the kind pictures or by its number: in the kind step the choice is
+// made, and the frame goes on to Fertig, which starts the exercise.
+void ChooseKindByKey(TForm1& f, TExerciseKind kind) {
+  ChooseKind(f, kind);
+  if (f.s.AppMode == msChooseKind)
+    FocusOn(f, FocusPlace::Done);
+  else
+    FocusOn(f, FocusPlace::KindPictures);
+}
+
+// The letters of the buttons a child uses most, where they are shown: the first letter of the
+// caption, none shared by two buttons of a screen. Ende, Entwerfen and the designer's buttons
+// have none: they end or leave the exercise, and Escape is Abbruch already.
+std::optional<FocusPlace> ButtonOfLetter(int key) {
+  switch (key) {
+    case Qt::Key_O:
+      return FocusPlace::Open;  // Öffnen
+    case Qt::Key_L:
+      return FocusPlace::Help;  // Lösung zeigen, Lösung verstecken
+    case Qt::Key_D:
+      return FocusPlace::Print;  // Drucken
+    case Qt::Key_F:
+      return FocusPlace::Done;  // Fertig
+    default:
+      return std::nullopt;
+  }
+}
+
 // A key on the place that has the focus, as a click or a press there does; true when used.
 bool KeyOnFocus(TForm1& f, int key) {
   AppState& s = f.s;
   const std::optional<CursorMove> move = CursorMoveOf(key);
   const bool press = IsPressKey(key);
+  // The finished sheet stays until the child moves the frame on purpose.
+  if (press && !FocusTakesPresses(f)) return true;
   if (const Shape* button = FocusButton(f, s.Focus)) {
     if (!press) return false;
     // What a click on the button does. The eight main buttons come first among the focus
@@ -277,7 +308,7 @@ bool KeyOnFocus(TForm1& f, int key) {
       if (move)
         ChooseKind(
             f, static_cast<TExerciseKind>(1 + MoveInBlock(s.KindCursor - 1, *move, columns, 6)));
-      if (press) ChooseKind(f, static_cast<TExerciseKind>(s.KindCursor));
+      if (press) ChooseKindByKey(f, static_cast<TExerciseKind>(s.KindCursor));
       return move || press;
     }
     case FocusPlace::Swatches:
@@ -313,6 +344,34 @@ bool KeyOnFocus(TForm1& f, int key) {
   }
 }
 
+// The keys that stand for a thing of the screen wherever the focus is: a button's letter, which
+// takes the frame to it and presses it, and the kinds' numbers where the kind pictures choose.
+// While the chooser's list has the focus, its letters are its own: they find a name.
+bool KeyOnShownScreen(TForm1& f, int key) {
+  const std::vector<FocusPlace> order = FocusOrderOf(f);
+  const auto shown = [&order](FocusPlace place) {
+    return std::find(order.begin(), order.end(), place) != order.end();
+  };
+  if (key >= Qt::Key_1 && key <= Qt::Key_6 && shown(FocusPlace::KindPictures)) {
+    ChooseKindByKey(f, static_cast<TExerciseKind>(ekCopy + (key - Qt::Key_1)));
+    return true;
+  }
+  const std::optional<FocusPlace> button = ButtonOfLetter(key);
+  if (!button || !shown(*button) || f.s.Focus == FocusPlace::FileList) return false;
+  FocusOn(f, *button);
+  return KeyOnFocus(f, Qt::Key_Return);
+}
+
+// The keyboard's road reaches the chooser, its focus on the list: the pattern shown before is
+// selected there, or else the first, and previewed, so that the arrows go on from a name the child
+// sees and Enter goes on at once.
+void SelectInChooserOnArrival(TForm1& f) {
+  const AppState& s = f.s;
+  FileList& list = f.FileListBox1;
+  if (s.Focus != FocusPlace::FileList || list.ItemIndex() >= 0 || list.Items().isEmpty()) return;
+  list.SetItemIndex(std::max(0, static_cast<int>(list.Items().indexOf(s.SavedPatternName))));
+}
+
 }  // namespace
 
 void FormPointerPress(TForm1& f) {
@@ -339,7 +398,9 @@ bool FormKeyDown(TForm1& f, int key, Qt::KeyboardModifiers modifiers) {
   // a key pressed by chance does nothing.
   if (!f.s.FocusShown) return false;
   if (!FocusOnScreen(f)) return false;
-  const bool used = KeyOnFocus(f, key);
+  const TAppMode before = f.s.AppMode;
+  const bool used = KeyOnShownScreen(f, key) || KeyOnFocus(f, key);
+  if (f.s.AppMode == msChoose && before != msChoose) SelectInChooserOnArrival(f);
   ShowFocus(f);
   return used;
 }

@@ -19,6 +19,39 @@ std::vector<FocusPlace> FocusOrder(const FocusScreen& screen) {
   return order;
 }
 
+FocusPlace MainFocusPlace(const FocusScreen& screen) {
+  const std::vector<FocusPlace> order = FocusOrder(screen);
+  if (order.empty()) return FocusPlace::None;
+  FocusPlace main = FocusPlace::None;
+  switch (screen.mode) {
+    case msStart:
+      main = FocusPlace::Open;
+      break;
+    case msChoose:
+      main = FocusPlace::FileList;
+      break;
+    case msChooseKind:
+      main = FocusPlace::KindPictures;
+      break;
+    case msPainting:
+      // A continue exercise shows no template: its colours are taken from the painting's own.
+      main = screen.templateShown ? FocusPlace::Template : FocusPlace::PaintGrid;
+      break;
+    case msDone:
+      main = FocusPlace::Again;
+      break;
+    case msDesign:
+      main = FocusPlace::Swatches;
+      break;
+    case msDesignRepeat:
+      main = FocusPlace::RepeatBar;
+      break;
+    default:
+      break;
+  }
+  return std::find(order.begin(), order.end(), main) != order.end() ? main : order.front();
+}
+
 FocusPlace NextFocus(const std::vector<FocusPlace>& order, FocusPlace current, bool backwards) {
   if (order.empty()) return FocusPlace::None;
   const auto at = std::find(order.begin(), order.end(), current);

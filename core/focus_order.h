@@ -56,6 +56,14 @@ struct FocusScreen {
 // swatches and its three icons, the size bar and the repeat bar.
 std::vector<FocusPlace> FocusOrder(const FocusScreen& screen);
 
+// Where the focus stands when a screen is reached, so that a child who uses the keys sees at once
+// where she is: the screen's main thing. The start screen's Öffnen, the chooser's list, the kind
+// step's kind pictures, the template of the painting screen (a colour is taken first; in a continue
+// exercise, which shows none, the painting grid), the done screen's "Noch einmal", the designer's
+// paint box, the repeat step's bar. A screen without its main thing starts at its first place; a
+// screen without places has none.
+FocusPlace MainFocusPlace(const FocusScreen& screen);
+
 // The place after `current` in `order` (before it, backwards), round at the ends. From a place
 // that is not in the order, forwards leads to the first place, backwards to the last.
 FocusPlace NextFocus(const std::vector<FocusPlace>& order, FocusPlace current, bool backwards);

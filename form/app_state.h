@@ -63,12 +63,19 @@ struct AppState {
 
   TGeometry Geo;
 
-  // The keyboard's focus: the place Tab reached, and whether its frame is shown (from a Tab until
-  // the next mouse press). Each grid keeps the cell its cursor stands on while the focus is
-  // elsewhere; the kind cursor holds the kind picture (1 to 6), the swatch cursor the palette
-  // entry (1 to 36) the arrows reached.
+  // The keyboard's focus: the place Tab reached, and whether its frame is shown (from the first key
+  // of the keyboard's road, across screens, until the next mouse press). Each grid keeps the cell
+  // its cursor stands on while the focus is elsewhere; the kind cursor holds the kind picture (1 to
+  // 6), the swatch cursor the palette entry (1 to 36) the arrows reached.
   FocusPlace Focus = FocusPlace::None;
   bool FocusShown = false;
+  // The screen (its mode) the focus was placed on: a screen reached anew puts it on its main
+  // thing, shown at once while the keys are in use.
+  std::optional<TAppMode> FocusMode;
+  // Whether the frame moved since its screen was reached. Until it has, the first Tab shows the
+  // frame where it stands, and on the done screen Enter and Space wait: one key too many after
+  // the last cell must not wipe the finished sheet.
+  bool FocusMoved = false;
   TCellCursor TemplateCursor;
   TCellCursor PaintCursor;
   int KindCursor = 1;

@@ -16,3 +16,8 @@ void PlayBeep(TForm1& f) {
   if (!f.s.SoundOn) return;
   f.audio.PlayEffect(f.s.PicturesFolder + QStringLiteral("beep.wav"));
 }
+
+void PlayTick(TForm1& f) {
+  if (!f.s.SoundOn) return;
+  f.audio.PlayEffect(f.s.PicturesFolder + QStringLiteral("tick.wav"));
+}

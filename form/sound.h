@@ -1,5 +1,5 @@
 #pragma once
-// Music, the wrong sound and the notice sound, each played only while the sound is on.
+// Music, the wrong sound, the notice sound and the tick, each played only while the sound is on.
 #include <QString>
 
 class TForm1;
@@ -11,3 +11,5 @@ void PlayEffect(TForm1& f);
 // Plays the short notice sound, unless the sound is off: the designer's way of saying that it
 // went back to drawing.
 void PlayBeep(TForm1& f);
+// Plays the soft tick, unless the sound is off: the keyboard's frame moved to another place.
+void PlayTick(TForm1& f);

@@ -2,6 +2,7 @@
 
 #include "core/screen_layout.h"
 #include "form/main_form.h"
+#include "screen/keyboard_focus.h"
 #include "screen/screens.h"
 #include "screen/shapes.h"
 
@@ -13,6 +14,7 @@ void LayOutScreen(AppState& s) {
 void ShowScreen(TForm1& f) {
   LayOutScreen(f.s);
   PlaceShapes(f);
+  PlaceFocus(f);
   DrawScreen(f.ScreenBuffer, f.s, f.Art());
   f.CopyAllToWindow();
 }

@@ -9,8 +9,8 @@ struct AppState;
 // The places of everything the screen of the state shows (ScreenLayout), for the counts of the
 // pattern shown, or while drawing a design for the designer's own.
 void LayOutScreen(AppState& s);
-// The screen of the state: laid out, its shapes and controls placed, drawn whole into the buffer
-// and brought to the window.
+// The screen of the state: laid out, its shapes, controls and the keyboard's focus placed, drawn
+// whole into the buffer and brought to the window.
 void ShowScreen(TForm1& f);
 // A part of the screen drawn anew from the state and brought to the window; the layout and the
 // shapes stay as they are.

@@ -56,9 +56,18 @@ std::string Id(const std::vector<uint8_t>& bytes, size_t at) {
   return std::string(bytes.begin() + at, bytes.begin() + at + 4);
 }
 
+struct WaveExpectation {
+  const char* file;
+  double shortest, longest;  // seconds
+  int softestPeak, loudestPeak;
+};
+
+class WaveFileTest : public testing::TestWithParam<WaveExpectation> {};
+
 // Our writer puts "fmt " right after the RIFF header and "data" right after it: 44 header bytes.
-TEST(WrongSoundFile, IsAShortSoftMonoPcmWave) {
-  const std::vector<uint8_t> wav = ReadBytes(BuiltSound("wrong.wav"));
+TEST_P(WaveFileTest, IsAShortSoftMonoPcmWave) {
+  const WaveExpectation& e = GetParam();
+  const std::vector<uint8_t> wav = ReadBytes(BuiltSound(e.file));
   ASSERT_GE(wav.size(), 44u);
   EXPECT_EQ(Id(wav, 0), "RIFF");
   EXPECT_EQ(LittleEndian(wav, 4, 4), wav.size() - 8);
@@ -78,20 +87,31 @@ TEST(WrongSoundFile, IsAShortSoftMonoPcmWave) {
 
   const size_t count = data_size / 2;
   const double seconds = double(count) / rate;
-  EXPECT_GE(seconds, 0.25);
-  EXPECT_LE(seconds, 0.35);
+  EXPECT_GE(seconds, e.shortest);
+  EXPECT_LE(seconds, e.longest);
 
   const auto sample = [&](size_t i) {
     return static_cast<int16_t>(LittleEndian(wav, 44 + 2 * i, 2));
   };
   int peak = 0;
   for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int{sample(i)}));
-  // Clearly audible, but far from full scale.
-  EXPECT_GE(peak, 32768 / 10);
-  EXPECT_LE(peak, 32768 / 2);
+  EXPECT_GE(peak, e.softestPeak);
+  EXPECT_LE(peak, e.loudestPeak);
   // Soft onset and fade: no click at either end.
   EXPECT_LE(std::abs(int{sample(0)}), 32768 / 100);
   EXPECT_LE(std::abs(int{sample(count - 1)}), 32768 / 100);
 }
+
+// The wrong sound clearly audible but far from full scale; the frame's tick short and soft,
+// quieter than the wrong sound, so that a child tabbing along never hears a noise.
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, WaveFileTest,
+    testing::Values(WaveExpectation{"wrong.wav", 0.25, 0.35, 32768 / 10, 32768 / 2},
+                    WaveExpectation{"tick.wav", 0.02, 0.06, 32768 / 40, 32768 / 6}),
+    [](const auto& info) {
+      std::string name = info.param.file;
+      std::replace(name.begin(), name.end(), '.', '_');
+      return name;
+    });
 
 }  // namespace

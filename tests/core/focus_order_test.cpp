@@ -87,6 +87,46 @@ TEST(FocusOrder, TabGoesRoundAndStartsAtAnEnd) {
   EXPECT_EQ(NextFocus({}, P::Sound, false), P::None);
 }
 
+TEST(FocusOrder, EachScreenIsReachedOnItsMainThing) {
+  struct Case {
+    const char* name;
+    FocusScreen screen;
+    P main;
+  };
+  const Case cases[] = {
+      {"start: Öffnen", {msStart, {P::Sound, P::Open, P::Design, P::End}, false, true}, P::Open},
+      {"chooser: its list",
+       {msChoose, {P::Sound, P::Cancel, P::Done}, true, false, true},
+       P::FileList},
+      {"kind step: the kind pictures",
+       {msChooseKind, {P::Sound, P::Cancel, P::Done}, true, true, false, true},
+       P::KindPictures},
+      {"painting: the template, where a colour is taken",
+       {msPainting, {P::Sound, P::Kind, P::Help, P::Again}, true, true},
+       P::Template},
+      {"done: Noch einmal",
+       {msDone, {P::Sound, P::Again, P::Print, P::Open, P::Kind, P::Design, P::End}, true, true},
+       P::Again},
+      {"designer: the paint box",
+       {msDesign, {P::DesignNew, P::Done}, true, false, false, true, true, true},
+       P::Swatches},
+      {"repeat step: its bar",
+       {msDesignRepeat, {P::DesignSave, P::Done}, false, false, false, false, false, false, true},
+       P::RepeatBar},
+      {"a continue exercise has no template: its painting, where colours are taken",
+       {msPainting, {P::Sound, P::Kind, P::Help, P::Again}, false, true},
+       P::PaintGrid},
+      {"a screen without its main thing: its first place",
+       {msChoose, {P::Sound, P::Cancel, P::Done}, true, false, false},
+       P::Sound},
+      {"a screen without places", {msStart, {}}, P::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MainFocusPlace(c.screen), c.main);
+  }
+}
+
 TEST(CellCursor, MovesByOneCellAndStopsAtTheEdges) {
   using M = CursorMove;
   struct Case {

@@ -7,6 +7,7 @@ import.
 """
 
 import os
+import re
 import pwd
 import select
 import shutil
@@ -90,6 +91,48 @@ def parse_ppm(blob):
     if maxval > 255:
         data = bytes(data[i] for i in range(0, len(data), 2))
     return Image(width, height, data[:3 * width * height])
+
+
+FRAME_YELLOW = (255, 255, 0)
+_YELLOW_RUN = re.compile(rb"(?:\xff\xff\x00){12,}")
+
+
+def focus_frames(shot):
+    """The rectangles the keyboard's focus frame surrounds on a screenshot, as (left, top, width,
+    height). The frame is a ring of five pixels outside its rectangle: black, three of yellow,
+    black; its top and bottom edges are found as three rows of yellow between two black ones."""
+    black, yellow = (0, 0, 0), FRAME_YELLOW
+    edges = {}
+    for match in _YELLOW_RUN.finditer(shot.data):
+        start = match.start() + (-match.start()) % 3
+        a, y = (start // 3) % shot.width, (start // 3) // shot.width
+        b = a + (match.end() - start) // 3 - 1
+        if b >= shot.width or not 0 < y < shot.height - 3:
+            continue
+        x = (a + b) // 2
+        if (shot.pixel(x, y - 1) == black and shot.pixel(x, y + 1) == yellow and
+                shot.pixel(x, y + 2) == yellow and shot.pixel(x, y + 3) == black):
+            edges.setdefault((a, b), []).append(y)
+    frames = []
+    for (a, b), rows in edges.items():
+        rows.sort()
+        for top, bottom in zip(rows, rows[1:]):
+            # Between a ring's top and bottom edge its yellow runs down both sides.
+            if all(shot.pixel(a, y) == yellow and shot.pixel(b, y) == yellow
+                   for y in range(top, bottom)):
+                frames.append((a + 4, top + 4, b - a - 7, bottom - top - 5))
+    return frames
+
+
+def framed_problems(shot, what, rect, slack=2):
+    """Whether the focus frame surrounds the rectangle (within a few pixels)."""
+    x, y, w, h = rect
+    frames = focus_frames(shot)
+    for fx, fy, fw, fh in frames:
+        if abs(fx - x) <= slack and abs(fy - y) <= slack and abs(fx + fw - x - w) <= slack and \
+                abs(fy + fh - y - h) <= slack:
+            return []
+    return [f"no focus frame around {what} {rect}; frames around {frames}"]
 
 
 def read_bmp(path):
@@ -198,19 +241,34 @@ class Layout:
         return (self.paint_left + c * self.cell + self.cell // 2,
                 self.grid_top + r * self.cell + self.cell // 2)
 
-    # The file list lies over the painting grid's start-up area, placed before any grid was
-    # fitted to the screen's height, with 24-pixel lines.
+    # The file list lies over the painting grid of an 11 x 11 pattern, with 24-pixel lines.
     def list_line(self, index):
-        start = Layout(self.W, self.H, fit=False)
+        start = Layout(self.W, self.H)
         return start.paint_left + 60, start.grid_top + 24 * index + 12
 
     def list_area(self):
-        start = Layout(self.W, self.H, fit=False)
+        start = Layout(self.W, self.H)
         return start.paint_left, start.grid_top, 11 * start.cell, 11 * start.cell
 
     # Buttons of the bottom row: the centre of each clickable area.
     def open_button(self, left=None):
         return (self.W // 2 - 30 if left is None else left) + 27, self.button_top + 37
+
+    # Buttons of the bottom row as the rectangles that take their clicks: left, top, width,
+    # height.
+    def open_button_rect(self):
+        return self.W // 2 - 30, self.button_top, 55, 75
+
+    def chooser_done_rect(self):
+        return self.ok_left, self.button_top, 77, 75
+
+    def done_again_rect(self):
+        # On the done screen Öffnen moves left to make room, and "Noch einmal" stands before it.
+        return self.W // 2 - 230, self.button_top, 64, 75
+
+    def template_cell_rect(self, c, r):
+        return (self.template_left + c * self.cell, self.grid_top + r * self.cell, self.cell,
+                self.cell)
 
     def chooser_cancel(self):
         return self.esc_left + 28, self.button_top + 37

@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""End-to-end test of the whole road by keyboard: the built program full-screen on a private Xvfb
-at 800 x 600, used through `xdotool key` and `xdotool type` alone, with no pointer event at all.
+"""End-to-end test of the whole road by keyboard: the built program full-screen on a private Xvfb,
+used through `xdotool key` and `xdotool type` alone, with no pointer event at all.
 
-- The child: Öffnen, a pattern chosen in the list with the arrow keys, Fertig, the mirrored kind
-  chosen among the kind pictures, Fertig; every colour taken from the template and every cell
-  painted with the arrows and Space until the done screen; "Noch einmal".
-- The teacher: Entwerfen, two colours from the swatches, cells drawn with the arrows and Space,
-  Speichern through the real save dialog (the name typed, Return); the file is checked byte for
-  byte.
+- The child's short road, counted: from the start screen to the exercise screen of the third
+  pattern of the list as a mirror exercise in at most 8 key presses, the first Tab included.
+  Once a key was used the frame stays, and every new screen shows it at once on its main thing:
+  Öffnen, the chooser's list with the first name selected, the pattern's kind, Fertig once a kind
+  is chosen, the template's cell when the exercise starts, "Noch einmal" on the done screen. Each
+  is checked on a screenshot taken before the next key.
+- The exercise painted to the done screen with the arrows and Space; one key too many there
+  leaves the finished sheet; "Noch einmal", reached on purpose, begins again.
+- The teacher (at 800 x 600): Entwerfen, the frame on the first swatch; two colours from the
+  swatches, cells drawn with the arrows and Space, Speichern through the real save dialog (the
+  name typed, Return); the file is checked byte for byte.
 
-Each step is checked on screenshots, the focus frame among them.
-
-    keys_e2e.py --program PATH --build-dir DIR [--artifacts DIR]
+    keys_e2e.py --program PATH --build-dir DIR [--size WxH] [--artifacts DIR]
 """
 
 import argparse
@@ -22,35 +25,38 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import designer_e2e as d  # noqa: E402
 import driver  # noqa: E402
-from driver import EMPTY, MIRROR, Failure, Pattern, Session  # noqa: E402
+from driver import COPY, EMPTY, MIRROR, Failure, Pattern, Session  # noqa: E402
 
-W, H = d.W, d.H
 YELLOW = (255, 255, 0)
 RED, BLUE = (200, 20, 20), (20, 20, 200)
-# A small pattern of two colours, named to come first in the chooser's list.
-ART = ["..r..", ".rrr.", "bbbbb", "b.b.b", "bbbbb"]
-PATTERN_NAME = "0-tasten.mcp"
+# Three small patterns of two colours, named to come first in the chooser's list; the child
+# paints the third.
+ARTS = {"0-a.mcp": ["r...b", ".r.b.", "..r..", ".b.r.", "b...r"],
+        "0-b.mcp": ["rrrrr", "b...b", "b...b", "b...b", "rrrrr"],
+        "0-c.mcp": ["..r..", ".rrr.", "bbbbb", "b.b.b", "bbbbb"]}
+THIRD = "0-c.mcp"
+MOST_PRESSES = 8
 
 
 def keys(session, *names):
     d.xdotool(session, "key", "--delay", "30", *names)
 
 
-def yellow_around(shot, x, y, w, h, margin=8):
-    """How many pixels of the frame's yellow lie in the band just outside a rectangle."""
-    count = 0
-    for yy in range(max(y - margin, 0), min(y + h + margin, shot.height)):
-        for xx in range(max(x - margin, 0), min(x + w + margin, shot.width)):
-            inside = x <= xx < x + w and y <= yy < y + h
-            if not inside and shot.pixel(xx, yy) == YELLOW:
-                count += 1
-    return count
+class Road:
+    """Key presses, counted."""
+
+    def __init__(self, session):
+        self.session, self.presses = session, 0
+
+    def press(self, *names):
+        keys(self.session, *names)
+        self.presses += len(names)
 
 
-def framed(session, what, x, y, w, h):
+def framed(session, what, rect):
     """Waits until the focus frame surrounds the rectangle."""
-    session.expect(f"the focus frame around {what}", lambda shot: [] if yellow_around(
-        shot, x, y, w, h) > 2 * (w + h) else [f"no frame around {what}"])
+    session.expect(f"the focus frame around {what}",
+                   lambda shot: driver.framed_problems(shot, what, rect))
 
 
 def start(session):
@@ -80,43 +86,52 @@ class Cursor:
         self.c, self.r = c, r
 
 
-def child_road(session, proc):
+def short_road(session):
+    """Start screen to the mirror exercise of the list's third pattern; returns the pattern."""
     L = session.layout
     folder = os.path.join(session.folder, "Reihen")
-    pattern = Pattern(os.path.join(folder, PATTERN_NAME))
+    pattern = Pattern(os.path.join(folder, THIRD))
     P = L.for_pattern(pattern)
+    road = Road(session)
 
-    # Start screen: Sound, Öffnen, Entwerfen, Ende, the painting grid. Tab twice: Öffnen.
-    keys(session, "Tab", "Tab")
-    open_x, open_y = L.open_button()
-    framed(session, "Öffnen", open_x - 27, open_y - 37, 54, 50)
-    keys(session, "Return")
-    session.expect("the chooser's file list", lambda s: [] if driver.list_shown(session, s)
-                   else ["the file list is not shown"])
-
-    # The chooser's last place is its list; Down selects the first entry, which is previewed.
-    keys(session, "shift+Tab")
-    index = driver.pattern_index(folder, PATTERN_NAME)
-    keys(session, *["Down"] * (index + 1))
-    session.expect("the pattern previewed on the template",
+    # The first key shows the frame on Öffnen.
+    road.press("Tab")
+    framed(session, "Öffnen", L.open_button_rect())
+    road.press("Return")
+    framed(session, "the chooser's list", L.list_area())
+    first = Pattern(os.path.join(folder, "0-a.mcp"))
+    session.expect("the first name selected and shown",
+                   lambda shot: driver.template_problems(session, shot, first))
+    road.press("Down", "Down")
+    session.expect("the third pattern previewed on the template",
                    lambda shot: driver.template_problems(session, shot, pattern))
-
-    # From the list round to Fertig (Sound, Abbruch, Fertig), into the kind step.
-    keys(session, "Tab", "Tab", "Tab", "Return")
-    # The kind step: after Fertig come the kind pictures, whose cursor stands on the pattern's
-    # kind (Nachmalen); Right chooses Spiegeln and previews it.
-    keys(session, "Tab", "Right")
+    road.press("Return")
+    # The kind step: the frame on the pattern's own kind; Right chooses Spiegeln.
+    framed(session, "the pattern's kind, Nachmalen", L.kind_frame(COPY))
+    road.press("Right")
     mirrored = pattern.solution(MIRROR)
     session.expect("the mirrored preview", lambda shot: driver.paint_grid_problems(
         session, shot, pattern, mirrored))
-    framed(session, "Spiegeln", *L.kind_frame(MIRROR))
-    keys(session, "shift+Tab", "Return")
-
-    # Painting: from no focus, Shift+Tab reaches the painting grid, then the template.
+    framed(session, "Spiegeln", L.kind_frame(MIRROR))
+    # Enter on the kind makes the choice: the frame goes on to Fertig.
+    road.press("Return")
+    framed(session, "Fertig", L.chooser_done_rect())
+    road.press("Return")
     session.expect("the painting screen", lambda shot: driver.paint_grid_problems(
         session, shot, pattern, {}))
-    keys(session, "shift+Tab", "shift+Tab")
-    framed(session, "the template", P.template_left, P.grid_top, 5 * P.cell, 5 * P.cell)
+    framed(session, "the template's first cell", P.template_cell_rect(0, 0))
+    d.check(road.presses <= MOST_PRESSES,
+            f"the road took {road.presses} key presses, more than {MOST_PRESSES}")
+    print(f"the road to the mirror exercise of the third pattern: {road.presses} key presses")
+    return pattern
+
+
+def paint_by_keys(session, pattern):
+    """Every colour taken from the template and its cells painted, with the arrows and Space;
+    the done screen then has the frame on "Noch einmal"."""
+    L = session.layout
+    P = L.for_pattern(pattern)
+    mirrored = pattern.solution(MIRROR)
     template, painting = Cursor(), Cursor()
     on_template = True
     for colour, source in pattern.colours().items():
@@ -131,38 +146,41 @@ def child_road(session, proc):
                 painting.to(session, *cell)
                 keys(session, "space")
     session.expect("the done screen", lambda shot: driver.paint_grid_problems(
-        session, shot, pattern, mirrored) + ([] if session.non_tile_count(
-            shot, W // 2 + 100, L.button_top, 52, 50) > 200 else ["no print button"]))
-    shot = session.settled_screenshot()
-    cell_x, cell_y = P.paint_cell(painting.c, painting.r)
-    if yellow_around(shot, cell_x - P.cell // 2, cell_y - P.cell // 2, P.cell, P.cell) == 0:
-        raise Failure("the painting grid's cursor is not shown on the done screen")
+        session, shot, pattern, mirrored))
+    framed(session, "Noch einmal", L.done_again_rect())
 
-    # The done screen: Sound, then "Noch einmal"; the painting begins again, empty.
-    keys(session, "Tab", "Tab", "Return")
+    # One key too many: the finished sheet stays, and so does the frame.
+    keys(session, "space", "Return")
+    time.sleep(0.5)
+    session.expect("the finished sheet after Space and Enter", lambda shot: driver.paint_grid_problems(
+        session, shot, pattern, mirrored) + driver.framed_problems(shot, "Noch einmal",
+                                                                   L.done_again_rect()))
+    # Moved away and back on purpose, "Noch einmal" begins again: an empty painting, the frame
+    # on the template.
+    keys(session, "Tab", "shift+Tab", "Return")
     session.expect("an empty painting after Noch einmal", lambda shot: driver.paint_grid_problems(
         session, shot, pattern, {}))
-    # The focus stays on the same button, "Abbrechen" now, which leads to the done screen again.
-    framed(session, "Abbrechen", W - 100, L.button_top, 75, 75)
-    keys(session, "Return")
+    framed(session, "the template's first cell", P.template_cell_rect(0, 0))
 
 
 def teacher_road(session, proc):
     folder = os.path.join(session.folder, "Reihen")
-    # The done screen's buttons from the left: Sound, Noch einmal, Öffnen, the kind, Entwerfen.
+    # From the template back to the painting screen's last button, Abbrechen, which leads to the
+    # done screen with the frame on "Noch einmal"; then Öffnen, the kind, Entwerfen.
+    keys(session, "shift+Tab", "Return")
+    framed(session, "Noch einmal", session.layout.done_again_rect())
     keys(session, "Tab", "Tab", "Tab")
-    framed(session, "Entwerfen", d.DESIGN - 30, d.BUTTON_Y - 37, 60, 50)
+    framed(session, "Entwerfen", (d.DESIGN - 30, d.BUTTON_Y - 37, 72, 75))
     keys(session, "Return")
     d.design_screen(session)
 
-    # From no focus, backwards: the size bar, the pipette, the colour dialog, the crossed box,
-    # the swatches. The swatch cursor starts on the first; Return takes the one it reached.
-    keys(session, *["shift+Tab"] * 5)
+    # The designer has the frame on its first swatch; Return takes the one the arrows reached.
+    framed(session, "the first swatch", (d.PAINT_BOX[0], d.PAINT_BOX[1], 30, 30))
     keys(session, "Right", "Right", "Right", "Right", "Return")
     _, yellow = d.swatch(0, 4)
     session.expect("the yellow swatch taken", lambda shot: [] if shot.pixel(
         *d.CURRENT_COLOUR) == yellow else [f"the current colour is {shot.pixel(*d.CURRENT_COLOUR)}"])
-    framed(session, "the swatch", d.PAINT_BOX[0] + 120, d.PAINT_BOX[1], 30, 30)
+    framed(session, "the swatch", (d.PAINT_BOX[0] + 120, d.PAINT_BOX[1], 30, 30))
 
     # Back past the kind pictures to the template, a grid of the pattern's 5 x 5 cells; Space
     # draws the cell the cursor is on.
@@ -194,12 +212,12 @@ def teacher_road(session, proc):
                                    ((c, r) for c in range(5) for r in range(5)))
                 if shot.pixel(*d.template_cell(*cr, cell)) != colour]
     session.expect("the drawing on the template", drawing_problems)
-    framed(session, "Nachmalen", 420, 340, 92, 74)
+    framed(session, "Nachmalen", (420, 340, 92, 74))
 
     # Speichern: back from the kind pictures past the template, Fertig, Abbruch, Drucken,
     # Öffnen; the real save dialog takes the typed name and Return.
     keys(session, *["shift+Tab"] * 6)
-    framed(session, "Speichern", d.SAVE - 32, d.BUTTON_Y - 37, 64, 50)
+    framed(session, "Speichern", (d.SAVE - 32, d.BUTTON_Y - 37, 65, 75))
     keys(session, "Return")
     d.answer_file_dialog(session, proc, "tasten")
     path = os.path.join(folder, "tasten.mcp")
@@ -208,14 +226,18 @@ def teacher_road(session, proc):
 
 def run(session):
     folder = os.path.join(session.folder, "Reihen")
-    cells = {(c, r): {"r": RED, "b": BLUE}[ch]
-             for r, row in enumerate(ART) for c, ch in enumerate(row) if ch != "."}
-    with open(os.path.join(folder, PATTERN_NAME), "wb") as out:
-        out.write(d.expected_record(5, 5, 0, 1, cells))
+    for name, art in ARTS.items():
+        cells = {(c, r): {"r": RED, "b": BLUE}[ch]
+                 for r, row in enumerate(art) for c, ch in enumerate(row) if ch != "."}
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(d.expected_record(5, 5, 0, 1, cells))
     proc = start(session)
     before = session.pointer()
-    child_road(session, proc)
-    teacher_road(session, proc)
+    pattern = short_road(session)
+    paint_by_keys(session, pattern)
+    # The designer's places are known at 800 x 600.
+    if (session.W, session.H) == (d.W, d.H):
+        teacher_road(session, proc)
     d.check(session.pointer() == before, "the pointer moved")
 
 
@@ -223,20 +245,23 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--size", default="800x600")
     parser.add_argument("--artifacts", default=None)
     args = parser.parse_args()
+    width, height = (int(v) for v in args.size.split("x"))
     began = time.monotonic()
     try:
-        with Session(args.program, args.build_dir, W, H, args.artifacts, "keys") as session:
+        with Session(args.program, args.build_dir, width, height, args.artifacts,
+                     f"keys-{args.size}") as session:
             run(session)
             for proc in session.programs:
                 text = session.output(proc)
                 d.check("runtime error:" not in text and "Sanitizer" not in text,
                         f"a sanitizer reported a fault of the program:\n{text}")
     except Failure as failure:
-        print(f"FAILED keys: {failure}", file=sys.stderr)
+        print(f"FAILED keys {args.size}: {failure}", file=sys.stderr)
         return 1
-    print(f"passed keys in {time.monotonic() - began:.1f} s")
+    print(f"passed keys {args.size} in {time.monotonic() - began:.1f} s")
     return 0
 
 

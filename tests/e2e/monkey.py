@@ -40,7 +40,8 @@ from Xlib.protocol import event as xevent  # noqa: E402
 ANSWER_TIMEOUT = 20.0  # seconds a window may take to answer before it counts as hung
 BOX_TITLE = "Malen mit Zimbalu"  # the title of the program's message boxes
 KEYS = ["Return", "Escape", "space", "Tab", "Up", "Down", "Left", "Right", "Home", "End",
-        "Page_Up", "Page_Down", "Delete", "BackSpace", "a", "h", "z", "f", "1", "F1"]
+        "Page_Up", "Page_Down", "Delete", "BackSpace", "a", "h", "z", "f", "o", "l", "1", "2",
+        "F1"]
 
 
 # ----------------------------------------------------------------------------------------------

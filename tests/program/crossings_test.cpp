@@ -5,10 +5,10 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/keyboard_focus.h"
 #include "designer_checks.h"
 #include "exercise_checks.h"
 #include "harness.h"
+#include "screen/keyboard_focus.h"
 #include "screen/status_line.h"
 #include "truth_checks.h"
 

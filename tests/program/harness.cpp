@@ -161,6 +161,8 @@ void ProgramHarness::ProcessEvents() {
 
 void ProgramHarness::Press(Shape& shape, int x, int y, MouseButton button) {
   ASSERT_TRUE(shape.Visible()) << shape.Name().toStdString() << " is hidden";
+  // The form hears of every press first, as the window tells it.
+  if (form_->Form.onPointerPress) form_->Form.onPointerPress();
   if (shape.onMouseDown) shape.onMouseDown(shape, button, x, y);
   ProcessEvents();
 }
@@ -193,6 +195,7 @@ void ProgramHarness::ClickTemplateCell(int c, int r) {
 void ProgramHarness::SelectInChooser(const QString& name) {
   const int row = static_cast<int>(form_->FileListBox1.Items().indexOf(name));
   ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
+  if (form_->Form.onPointerPress) form_->Form.onPointerPress();
   form_->FileListBox1.SetItemIndex(row);
   ProcessEvents();
 }

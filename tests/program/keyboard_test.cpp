@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/keyboard_focus.h"
 #include "core/palette.h"
 #include "designer_checks.h"
 #include "exercise_checks.h"
+#include "screen/keyboard_focus.h"
 
 using namespace designer_checks;
 using namespace exercise_checks;
@@ -43,9 +43,10 @@ void Key(ProgramHarness& h, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
   h.ProcessEvents();
 }
 
-// Tab until the place has the focus; fails when a whole round did not reach it.
+// Tab until the place has the focus and its frame shows; fails when a whole round did not reach it.
 void TabTo(ProgramHarness& h, FocusPlace place) {
-  for (int i = 0; i < 30 && h.State().Focus != place; ++i) Key(h, Qt::Key_Tab);
+  for (int i = 0; i < 30 && !(h.State().FocusShown && h.State().Focus == place); ++i)
+    Key(h, Qt::Key_Tab);
   ASSERT_EQ(h.State().Focus, place) << "not reached by Tab";
 }
 
@@ -67,11 +68,13 @@ QImage Seen(ProgramHarness& h) {
   return h.Form().Form.grab().toImage();
 }
 
-// The sounds played, by file name (each harness has a folder of its own).
+// The sounds played, by file name (each harness has a folder of its own), but for the ticks of
+// the frame's moves, which only keys make.
 QStringList Sounds(ProgramHarness& h) {
   QStringList sounds;
   for (const auto& [call, path] : h.audio.calls)
-    sounds << QString::fromStdString(call) + QLatin1Char(' ') + QFileInfo(path).fileName();
+    if (QFileInfo(path).fileName() != QStringLiteral("tick.wav"))
+      sounds << QString::fromStdString(call) + QLatin1Char(' ') + QFileInfo(path).fileName();
   return sounds;
 }
 
@@ -86,46 +89,47 @@ void StartHaus(ProgramHarness& h) {
 
 }  // namespace
 
+// Each round begins where the first Tab on a screen shows the frame: on its main thing.
 TEST(Keyboard, TabVisitsEachScreenInScreenOrderAndShiftTabGoesBack) {
   ProgramHarness h;
   h.AddPattern(QStringLiteral("Haus.mcp"), Haus());
   TForm1& f = h.Start();
   Activate(h);
-  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Open, P::Design, P::End, P::PaintGrid}))
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Open, P::Design, P::End, P::PaintGrid, P::Sound}))
       << "start";
   h.Click(f.sh_Open);
   // Before a name is chosen no template stands on the left.
-  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Cancel, P::Done, P::FileList})) << "chooser";
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::FileList, P::Sound, P::Cancel, P::Done})) << "chooser";
   // Once one is, the template stands for the pattern chosen: a click on it is Done.
   h.SelectInChooser(QStringLiteral("Haus.mcp"));
-  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Cancel, P::Done, P::Template, P::FileList}))
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::FileList, P::Sound, P::Cancel, P::Done, P::Template}))
       << "chooser with a name chosen";
   h.Click(f.sh_EFertig);
   // The template and the preview of the painting take no clicks; at 800 pixels the row of kinds
   // leaves the sound button no room.
-  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Cancel, P::Done, P::KindPictures})) << "kind step";
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::KindPictures, P::Cancel, P::Done})) << "kind step";
   h.Click(f.sh_EFertig);
   EXPECT_EQ(TabRound(h),
-            (std::vector<P>{P::Sound, P::Kind, P::Help, P::Again, P::Template, P::PaintGrid}))
+            (std::vector<P>{P::Template, P::PaintGrid, P::Sound, P::Kind, P::Help, P::Again}))
       << "painting";
   // Shift+Tab goes the same round backwards.
-  ASSERT_EQ(f.s.Focus, P::Sound);
+  ASSERT_EQ(f.s.Focus, P::Template);
   std::vector<P> back;
   for (int i = 0; i < 6; ++i) {
     Key(h, Qt::Key_Backtab, Qt::ShiftModifier);
     back.push_back(f.s.Focus);
   }
   EXPECT_EQ(back,
-            (std::vector<P>{P::PaintGrid, P::Template, P::Again, P::Help, P::Kind, P::Sound}));
+            (std::vector<P>{P::Again, P::Help, P::Kind, P::Sound, P::PaintGrid, P::Template}));
   h.Click(f.sh_Delete);
-  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Sound, P::Again, P::Open, P::Kind, P::Design, P::End,
-                                         P::Template, P::PaintGrid}))
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::Again, P::Open, P::Kind, P::Design, P::End, P::Template,
+                                         P::PaintGrid, P::Sound}))
       << "done";
   h.Click(f.sh_design);
   EXPECT_EQ(TabRound(h),
-            (std::vector<P>{P::DesignNew, P::DesignSave, P::DesignOpen, P::DesignPrint, P::Cancel,
-                            P::Done, P::Template, P::KindPictures, P::Swatches, P::EmptyColour,
-                            P::ColourDialog, P::Pipette, P::SizeBar}))
+            (std::vector<P>{P::Swatches, P::EmptyColour, P::ColourDialog, P::Pipette, P::SizeBar,
+                            P::DesignNew, P::DesignSave, P::DesignOpen, P::DesignPrint, P::Cancel,
+                            P::Done, P::Template, P::KindPictures}))
       << "designer";
   h.Click(f.KindFrame(ekContinue));
   f.s.PaintColor = kRed;
@@ -133,7 +137,7 @@ TEST(Keyboard, TabVisitsEachScreenInScreenOrderAndShiftTabGoesBack) {
   DrawCell(h, 1, 1);
   h.Click(f.sh_ESave);
   ASSERT_EQ(f.s.AppMode, msDesignRepeat);
-  EXPECT_EQ(TabRound(h), (std::vector<P>{P::DesignSave, P::Cancel, P::Done, P::RepeatBar}))
+  EXPECT_EQ(TabRound(h), (std::vector<P>{P::RepeatBar, P::DesignSave, P::Cancel, P::Done}))
       << "repeat step";
 }
 
@@ -163,6 +167,8 @@ TEST(Keyboard, EnterOrSpaceOnAButtonDoesWhatItsClickDoes) {
     byMouse.Click(byMouse.Form().*c.button);
     TabTo(byKey, c.place);
     Key(byKey, c.key);
+    // The keyboard's road reaches the chooser with the pattern shown before selected.
+    if (byMouse.State().AppMode == msChoose) byMouse.SelectInChooser(QStringLiteral("Haus.mcp"));
     EXPECT_EQ(byKey.State().AppMode, byMouse.State().AppMode);
     EXPECT_EQ(byKey.State().SoundOn, byMouse.State().SoundOn);
     EXPECT_EQ(byKey.State().ExerciseKind, byMouse.State().ExerciseKind);
@@ -274,10 +280,21 @@ TEST(Keyboard, EveryCellPaintedBySpaceFinishesTheExercise) {
     }
   EXPECT_EQ(f.s.AppMode, msDone);
   EXPECT_EQ(f.s.Exercise.ErrorCount, 0u);
-  TabTo(h, P::Again);
+  // The frame stands on "Noch einmal", and one key too many leaves the finished sheet.
+  EXPECT_EQ(f.s.Focus, P::Again);
+  EXPECT_TRUE(f.s.FocusShown);
+  const std::uint32_t right = f.s.Exercise.RightCount;
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) Key(h, key);
+  EXPECT_EQ(f.s.AppMode, msDone);
+  EXPECT_EQ(f.s.Exercise.RightCount, right);
+  // Moved away and back on purpose, it paints again, and asks nothing.
+  Key(h, Qt::Key_Tab);
+  Key(h, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(f.s.Focus, P::Again);
   Key(h, Qt::Key_Return);
   EXPECT_EQ(f.s.AppMode, msPainting);
   EXPECT_EQ(f.s.Exercise.RightCount, 0u);
+  EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
 TEST(Keyboard, NoKeyButTabActsWhileNoFrameIsShown) {
@@ -334,17 +351,21 @@ TEST(Keyboard, TheChoosersListTakesItsOwnKeysAndEnterChoosesTheEntry) {
   TabTo(h, P::Open);
   Key(h, Qt::Key_Return);
   ASSERT_EQ(f.s.AppMode, msChoose);
-  TabTo(h, P::FileList);
+  // Reached by keys, the chooser has the frame on its list, the first name selected and shown.
+  EXPECT_EQ(f.s.Focus, P::FileList);
   EXPECT_EQ(QApplication::focusWidget(), &f.FileListBox1.Widget());
   EXPECT_EQ(f.Form.FocusRings(), std::vector<QRect>{f.FileListBox1.Bounds()});
+  EXPECT_EQ(f.FileListBox1.SelectedName(), QStringLiteral("A.mcp"));
+  EXPECT_EQ(f.s.PatternName, QStringLiteral("A.mcp"));
   struct Step {
     Qt::Key key;
     QString shown;
   };
-  const Step steps[] = {
-      {Qt::Key_Down, QStringLiteral("A.mcp")}, {Qt::Key_Down, QStringLiteral("B.mcp")},
-      {Qt::Key_End, QStringLiteral("C.mcp")},  {Qt::Key_Up, QStringLiteral("B.mcp")},
-      {Qt::Key_Home, QStringLiteral("A.mcp")}, {Qt::Key_PageDown, QStringLiteral("C.mcp")}};
+  const Step steps[] = {{Qt::Key_Down, QStringLiteral("B.mcp")},
+                        {Qt::Key_End, QStringLiteral("C.mcp")},
+                        {Qt::Key_Up, QStringLiteral("B.mcp")},
+                        {Qt::Key_Home, QStringLiteral("A.mcp")},
+                        {Qt::Key_PageDown, QStringLiteral("C.mcp")}};
   for (const Step& s : steps) {
     Key(h, s.key);
     EXPECT_EQ(f.FileListBox1.SelectedName(), s.shown);

@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "app/keyboard_focus.h"
 #include "app/shape_handlers.h"
 #include "core/exercise.h"
 #include "exercise/exercise_steps.h"
 #include "harness.h"
+#include "screen/keyboard_focus.h"
 #include "truth_checks.h"
 
 namespace {
@@ -53,9 +53,10 @@ struct Step {
   std::uint32_t answers = 0;  // what the questions and dialogs of this step are answered
 };
 
-const Qt::Key kKeys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,
-                         Qt::Key_Left, Qt::Key_Right,   Qt::Key_Up,     Qt::Key_Down,
-                         Qt::Key_Home, Qt::Key_End,     Qt::Key_Escape, Qt::Key_F2};
+const Qt::Key kKeys[] = {
+    Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Left,   Qt::Key_Right,
+    Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Home,   Qt::Key_End,   Qt::Key_Escape, Qt::Key_F2,
+    Qt::Key_O,   Qt::Key_L,       Qt::Key_D,      Qt::Key_F,     Qt::Key_2,      Qt::Key_5};
 
 std::string Describe(const Step& s) {
   std::ostringstream out;
@@ -346,6 +347,10 @@ class Walk {
       return std::string("(d) ") + r.message();
     if (form.s.FocusShown && form.s.Focus != FocusPlace::None && !FocusOnScreen(form))
       return "(d) the keyboard's focus is on a place the screen does not show";
+    if (form.s.FocusMode != form.s.AppMode)
+      return "(d) the keyboard's focus was not placed on the screen shown";
+    if (form.s.FocusShown == form.Form.FocusRings().empty())
+      return "(d) the focus frame is not shown as the focus says";
     return {};
   }
 

@@ -42,7 +42,8 @@ void Key(ProgramHarness& h, Qt::Key key, int times = 1) {
 }
 
 void TabTo(ProgramHarness& h, FocusPlace place) {
-  for (int i = 0; i < 30 && h.State().Focus != place; ++i) Key(h, Qt::Key_Tab);
+  for (int i = 0; i < 30 && !(h.State().FocusShown && h.State().Focus == place); ++i)
+    Key(h, Qt::Key_Tab);
   if (h.State().Focus != place) {
     std::fprintf(stderr, "screen_tour: focus place %d not reached\n", static_cast<int>(place));
     std::exit(1);
@@ -70,19 +71,19 @@ void TakeFocusTour(int width, int height, const QString& out) {
   TForm1& f = h.Start();
   f.Form.activateWindow();
   if (!QTest::qWaitForWindowActive(&f.Form)) std::fprintf(stderr, "window not active\n");
-  TabTo(h, FocusPlace::Open);
-  ShootSeen(h, folder, "focus-button");
+  // Each new screen shows the frame at once on its main thing: no Tab between the screens.
+  Key(h, Qt::Key_Tab);
+  ShootSeen(h, folder, "focus-start");
   Key(h, Qt::Key_Return);
-  TabTo(h, FocusPlace::FileList);
-  Key(h, Qt::Key_Down, 2);
-  ShootSeen(h, folder, "focus-chooser-list");
+  ShootSeen(h, folder, "focus-chooser");
+  Key(h, Qt::Key_Down);
   Key(h, Qt::Key_Return);
-  TabTo(h, FocusPlace::KindPictures);
+  ShootSeen(h, folder, "focus-kind-step");
   Key(h, Qt::Key_Right);
-  ShootSeen(h, folder, "focus-kind-pictures");
-  TabTo(h, FocusPlace::Done);
   Key(h, Qt::Key_Return);
-  TabTo(h, FocusPlace::Template);
+  ShootSeen(h, folder, "focus-kind-chosen");
+  Key(h, Qt::Key_Return);
+  ShootSeen(h, folder, "focus-painting");
   Key(h, Qt::Key_Down, 5);
   Key(h, Qt::Key_Right, 2);
   ShootSeen(h, folder, "focus-template-cursor");
@@ -94,9 +95,10 @@ void TakeFocusTour(int width, int height, const QString& out) {
   ShootSeen(h, folder, "focus-painting-cursor");
   TabTo(h, FocusPlace::Again);
   Key(h, Qt::Key_Return);
+  ShootSeen(h, folder, "focus-done");
   TabTo(h, FocusPlace::Design);
   Key(h, Qt::Key_Return);
-  TabTo(h, FocusPlace::Swatches);
+  ShootSeen(h, folder, "focus-designer");
   Key(h, Qt::Key_Right, 5);
   Key(h, Qt::Key_Down);
   ShootSeen(h, folder, "focus-paint-box");
@@ -104,6 +106,15 @@ void TakeFocusTour(int width, int height, const QString& out) {
   ShootSeen(h, folder, "focus-pipette");
   TabTo(h, FocusPlace::SizeBar);
   ShootSeen(h, folder, "focus-size-bar");
+  // A continue design, drawn in two cells, and Speichern: the repeat step.
+  Key(h, Qt::Key_3);
+  TabTo(h, FocusPlace::Template);
+  Key(h, Qt::Key_Space);
+  Key(h, Qt::Key_Right);
+  Key(h, Qt::Key_Space);
+  TabTo(h, FocusPlace::DesignSave);
+  Key(h, Qt::Key_Return);
+  ShootSeen(h, folder, "focus-repeat-step");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Writes the program's music and wave sound into the folder named on the command line:
-// "start.mid", "geschafft.mid", "wrong.wav" and "beep.wav".
+// "start.mid", "geschafft.mid", "wrong.wav", "beep.wav" and "tick.wav".
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +7,7 @@
 
 #include "beep_sound.h"
 #include "midi_file.h"
+#include "tick_sound.h"
 #include "tunes.h"
 #include "wave_file.h"
 #include "wrong_sound.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
       WriteFile(folder / "start.mid", EncodeMidiFile(StartTune())) &&
       WriteFile(folder / "geschafft.mid", EncodeMidiFile(SuccessFanfare())) &&
       WriteFile(folder / "wrong.wav", EncodeWaveFile(WrongSound(kSampleRate), kSampleRate)) &&
-      WriteFile(folder / "beep.wav", EncodeWaveFile(BeepSound(kSampleRate), kSampleRate));
+      WriteFile(folder / "beep.wav", EncodeWaveFile(BeepSound(kSampleRate), kSampleRate)) &&
+      WriteFile(folder / "tick.wav", EncodeWaveFile(TickSound(kSampleRate), kSampleRate));
   return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "app/keyboard_focus.h"
+#include "screen/keyboard_focus.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -7,6 +7,7 @@
 #include "core/grid.h"
 #include "core/palette.h"
 #include "form/main_form.h"
+#include "form/sound.h"
 
 namespace {
 
@@ -81,15 +82,8 @@ std::vector<QRect> FocusFrameRects(TForm1& f) {
   return {};
 }
 
-}  // namespace
-
-Shape* FocusButton(TForm1& f, FocusPlace place) {
-  for (const ButtonPlace& b : kButtons)
-    if (b.place == place) return &(f.*b.shape);
-  return nullptr;
-}
-
-std::vector<FocusPlace> FocusOrderOf(TForm1& f) {
+// What the screen shown offers the keyboard: its buttons from left to right and its other places.
+FocusScreen FocusScreenOf(TForm1& f) {
   FocusScreen screen;
   screen.mode = f.s.AppMode;
   std::vector<const ButtonPlace*> shown;
@@ -106,7 +100,19 @@ std::vector<FocusPlace> FocusOrderOf(TForm1& f) {
   screen.paintBoxShown = f.sh_malkasten.Visible();
   screen.sizeBarShown = f.sb_Cols.Visible();
   screen.repeatBarShown = f.sb_wdh.Visible();
-  return FocusOrder(screen);
+  return screen;
+}
+
+}  // namespace
+
+Shape* FocusButton(TForm1& f, FocusPlace place) {
+  for (const ButtonPlace& b : kButtons)
+    if (b.place == place) return &(f.*b.shape);
+  return nullptr;
+}
+
+std::vector<FocusPlace> FocusOrderOf(TForm1& f) {
+  return FocusOrder(FocusScreenOf(f));
 }
 
 bool FocusOnScreen(TForm1& f) {
@@ -120,18 +126,50 @@ int CursorRows(const TForm1& f) {
   return WorkingRows(f.s.Geo.RowCount);
 }
 
+void PlaceFocus(TForm1& f) {
+  AppState& s = f.s;
+  const FocusScreen screen = FocusScreenOf(f);
+  const bool arrived = s.FocusMode != s.AppMode;
+  if (arrived || !InOrder(FocusOrder(screen), s.Focus)) {
+    s.Focus = MainFocusPlace(screen);
+    s.FocusMoved = false;
+  }
+  if (arrived) {
+    s.FocusMode = s.AppMode;
+    if (IsValidKind(s.ExerciseKind)) s.KindCursor = s.ExerciseKind;
+    if (s.AppMode == msDesign) s.SwatchCursor = 1;
+    // An exercise not begun starts at the top-left cells; one resumed keeps its cursors.
+    if (s.AppMode == msPainting && s.Exercise.Phase == ExercisePhase::Ready)
+      s.TemplateCursor = s.PaintCursor = TCellCursor{};
+  }
+  ShowFocus(f);
+}
+
 void MoveFocus(TForm1& f, bool backwards) {
   AppState& s = f.s;
-  s.Focus = NextFocus(FocusOrderOf(f), s.Focus, backwards);
+  PlaceFocus(f);
+  if (s.FocusShown || s.FocusMoved) {
+    const FocusPlace from = s.Focus;
+    s.Focus = NextFocus(FocusOrderOf(f), s.Focus, backwards);
+    s.FocusMoved = true;
+    if (s.Focus == FocusPlace::KindPictures && IsValidKind(s.ExerciseKind))
+      s.KindCursor = s.ExerciseKind;
+    if (s.Focus != from) PlayTick(f);
+  }
   s.FocusShown = true;
-  if (s.Focus == FocusPlace::KindPictures && IsValidKind(s.ExerciseKind))
-    s.KindCursor = s.ExerciseKind;
+  ShowFocus(f);
+}
+
+void FocusOn(TForm1& f, FocusPlace place) {
+  AppState& s = f.s;
+  s.Focus = place;
+  s.FocusMoved = true;
+  s.FocusShown = true;
   ShowFocus(f);
 }
 
 void ShowFocus(TForm1& f) {
   AppState& s = f.s;
-  if (s.FocusShown && !InOrder(FocusOrderOf(f), s.Focus)) s.Focus = FocusPlace::None;
   if (s.FocusShown) {
     // The list and the bars take their own keys; every other place leaves them to the form.
     QWidget* control = FocusControl(f, s.Focus);
@@ -151,4 +189,8 @@ void ShowFocus(TForm1& f) {
 void HideFocusFrame(TForm1& f) {
   f.s.FocusShown = false;
   f.Form.SetFocusRings({});
+}
+
+bool FocusTakesPresses(const TForm1& f) {
+  return f.s.AppMode != msDone || f.s.FocusMoved;
 }
