@@ -8,3 +8,7 @@
 // The class pattern folder: key "Ordner" in group "Muster", without surrounding blanks; empty
 // when no file names one.
 QString ConfiguredClassFolder();
+
+// The results folder: key "Ordner" in group "Ergebnisse", read as the class folder is; empty when
+// no file names one, and then nothing is recorded.
+QString ConfiguredResultsFolder();
