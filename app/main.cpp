@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/start_preparation.h"
+#include "app/startup.h"
 #include "form/pictures.h"
 #include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
@@ -58,6 +59,8 @@ int main(int argc, char* argv[]) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   env.userDataFolder = UserDataFolder();
   env.classFolder = ConfiguredClassFolder();
+  env.resultsFolder = ConfiguredResultsFolder();
+  env.account = ThisAccount();
   // Our tunes play on the small sound font that the build cuts for them, beside the pictures;
   // the folder is named absolutely, since the program changes its current folder at start.
   // The audio thread starts once the start screen is shown; the start music waits for it.
@@ -86,5 +89,7 @@ int main(int argc, char* argv[]) {
   form.Form.onFirstPicture = [&audio] { audio.Start(); };
   form.Form.setGeometry(screen);
   form.Form.showFullScreen();
-  return app.exec();
+  const int exitCode = app.exec();
+  FormDestroy(form);
+  return exitCode;
 }

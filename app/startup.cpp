@@ -9,6 +9,8 @@
 #include "form/pictures.h"
 #include "form/sound.h"
 #include "pattern/pattern_folder.h"
+#include "results/results_record.h"
+#include "results/results_start.h"
 #include "screen/layout.h"
 #include "screen/show.h"
 
@@ -43,6 +45,7 @@ void FormCreate(TForm1& f) {
                       ClassFolderFaultMessage(s.ClassFolder, classFault, s.PatternFolder),
                       {MsgButton::Ok, MsgButton::Help}, 900);
   if (!EnsurePatternFolder(f, s.PatternFolder)) f.RequestEnd();
+  if (!s.ResultsFolder.isEmpty() && !f.EndRequested()) SetUpResults(f);
   // The chooser reads the folder each time it opens; the dialogs start in it.
   f.FileListBox1.SetFolder(s.PatternFolder, {});
   f.SaveDialog1.initialDir = s.PatternFolder;
@@ -104,4 +107,9 @@ bool EnsurePatternFolder(TForm1& f, const QString& folder) {
                         QString::fromUtf8("Eventuell Rechte im Netz prüfen."),
                     {MsgButton::Ok, MsgButton::Help}, 900);
   return false;
+}
+
+void FormDestroy(TForm1& f) {
+  // An exercise still running when the program ends leaves its line.
+  RecordIfRunning(f);
 }

@@ -5,6 +5,8 @@
 class TForm1;
 
 void FormCreate(TForm1& f);
+// The program ends: what an exercise still running leaves behind is kept.
+void FormDestroy(TForm1& f);
 
 // True when the folder exists or has just been created, or when the user's own folder cannot be
 // made and the starter patterns beside the program stand in for it (then the pattern folder is

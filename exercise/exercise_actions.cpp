@@ -4,10 +4,12 @@
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "form/sound.h"
+#include "results/results_record.h"
 #include "screen/show.h"
 
 void CancelExercise(TForm1& f) {
   AppState& s = f.s;
+  RecordIfRunning(f);
   CancelExercise(s.Exercise);
   f.Timer1.Stop();
   s.AppMode = msDone;

@@ -4,6 +4,7 @@
 #include "exercise/exercise_steps.h"
 #include "form/main_form.h"
 #include "form/sound.h"
+#include "results/results_record.h"
 #include "screen/counters.h"
 #include "screen/drawing.h"
 #include "screen/grids.h"
@@ -106,6 +107,7 @@ void EndPaintStroke(TForm1& f) {
   s.DragPainting = false;
   s.LastDragPoint.reset();
   if (!ExerciseShown(s) || !FinishIfComplete(s.Exercise, RulesOf(s))) return;
+  RecordFinish(f);
   f.Timer1.Stop();
   s.AppMode = msDone;
   s.RefusalShown = Refusal::None;

@@ -86,6 +86,13 @@ struct AppState {
   QString PatternFolder;
   QString PicturesFolder;
   QString ClassFolder;  // as the school's configuration names it; empty: none
+  // Where the results go, as the school's configuration names it; empty: nowhere. Who paints:
+  // the name chosen from the class list, or the account's full name; the login name; the
+  // computer's name.
+  QString ResultsFolder;
+  QString Child;
+  QString Account;
+  QString Computer;
   PatternFolderOrigin PatternFolderFrom = PatternFolderOrigin::Own;
 
   bool EndRequested = false;

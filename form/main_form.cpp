@@ -16,10 +16,15 @@ TForm1::TForm1(const FormEnvironment& env)
       listFolder(env.listFolder),
       patience(env.patience),
       takePictures(env.takePictures),
+      appendResult(env.appendResult),
       quit_(env.quit) {
   s.ProgramFolder = env.programFolder;
   s.UserDataFolder = env.userDataFolder;
   s.ClassFolder = env.classFolder;
+  s.ResultsFolder = env.resultsFolder;
+  s.Account = env.account.login;
+  s.Child = env.account.fullName;
+  s.Computer = env.account.computer;
   s.Geo.W = env.screenWidth;
   s.Geo.H = env.screenHeight;
   s.ColourMarks = env.colourMarks;

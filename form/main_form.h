@@ -10,6 +10,7 @@
 
 #include "form/app_state.h"
 #include "form/pictures.h"
+#include "platform/account.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -17,6 +18,8 @@
 #include "platform/folder_access.h"
 #include "platform/form_widget.h"
 #include "platform/printer.h"
+#include "platform/results_files.h"
+#include "platform/results_writer.h"
 #include "platform/shape.h"
 #include "platform/tiled_background.h"
 #include "platform/timer.h"
@@ -52,6 +55,12 @@ struct FormEnvironment {
   // The pictures, read beforehand; empty: the form reads them from the pictures folder.
   std::function<PictureSet()> takePictures;
   bool colourMarks = false;  // start with the colours' marks shown
+  // The results folder that the school's configuration names; empty: nothing is recorded.
+  QString resultsFolder;
+  AccountIdentity account;
+  // Appends a line to a results file; tests put a slow or a failing one in its place.
+  std::function<bool(const QString& folder, const QString& file, const std::string& line)>
+      appendResult = AppendResultLine;
 };
 
 class TForm1 {
@@ -110,6 +119,10 @@ class TForm1 {
   FolderListing listFolder;
   Patience patience;
   std::function<PictureSet()> takePictures;
+  std::function<bool(const QString& folder, const QString& file, const std::string& line)>
+      appendResult;
+  // Takes the results' lines off the window's thread; none where nothing is recorded.
+  std::unique_ptr<ResultsWriter> Results;
 
   // Asks the application to end; takes effect when control returns to the message loop.
   void RequestEnd();

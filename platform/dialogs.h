@@ -2,6 +2,7 @@
 // Message boxes and the standard dialogs. The program talks to this interface only: the Qt
 // implementation shows real dialogs, the scripted one answers tests from a queue.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/color.h"
@@ -32,4 +33,7 @@ class Dialogs {
   virtual bool SaveFile(FileDialogState& state) = 0;
   // True when confirmed; then color holds the choice.
   virtual bool ChooseColor(TColor& color) = 0;
+  // A question answered by choosing one of the names, each a big button (the mouse, a finger or
+  // the keys): the index of the name chosen. It has no other answer.
+  virtual int ChooseName(const QString& question, const QStringList& names) = 0;
 };

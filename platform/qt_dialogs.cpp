@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/message_box.h"
+#include "platform/name_question.h"
 
 namespace {
 
@@ -119,4 +120,8 @@ bool QtDialogs::ChooseColor(TColor& color) {
   if (dialog.exec() != QDialog::Accepted) return false;
   color = FromQColor(dialog.selectedColor());
   return true;
+}
+
+int QtDialogs::ChooseName(const QString& question, const QStringList& names) {
+  return AskForName(parent_, question, names);
 }

@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
   bool OpenFile(FileDialogState& state) override;
   bool SaveFile(FileDialogState& state) override;
   bool ChooseColor(TColor& color) override;
+  int ChooseName(const QString& question, const QStringList& names) override;
 
  private:
   QWidget* parent_;

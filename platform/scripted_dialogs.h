@@ -22,6 +22,9 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<TColor>> colorAnswers;
   std::vector<FileDialogState> fileDialogsShown;
+  // The name questions asked, with their names; each answered from the queue, else the first.
+  std::vector<std::pair<QString, QStringList>> nameQuestions;
+  std::deque<int> nameAnswers;
 
   MsgButton Message(MsgKind kind, const QString& text, const std::vector<MsgButton>& buttons,
                     int helpContext) override {
@@ -41,6 +44,13 @@ class ScriptedDialogs : public Dialogs {
     color = *colorAnswers.front();
     colorAnswers.pop_front();
     return true;
+  }
+  int ChooseName(const QString& question, const QStringList& names) override {
+    nameQuestions.emplace_back(question, names);
+    if (nameAnswers.empty()) return 0;
+    const int answer = nameAnswers.front();
+    nameAnswers.pop_front();
+    return answer;
   }
 
  private:

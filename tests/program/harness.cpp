@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "app/main_window.h"
+#include "app/startup.h"
 #include "core/solution.h"
 #include "pattern/pattern_folder.h"
 #include "pattern/pattern_storage.h"
@@ -58,6 +59,11 @@ ProgramHarness::~ProgramHarness() {
 
 QString ProgramHarness::ClassFolder() const {
   QString folder = options_.classFolder;
+  return folder.replace(QStringLiteral("{tmp}"), dir_.path());
+}
+
+QString ProgramHarness::ResultsFolder() const {
+  QString folder = options_.resultsFolder;
   return folder.replace(QStringLiteral("{tmp}"), dir_.path());
 }
 
@@ -124,6 +130,10 @@ TForm1& ProgramHarness::Start() {
       return IsWritableFolder(folder);
     };
   env.classFolder = ClassFolder();
+  env.resultsFolder = ResultsFolder();
+  // Who paints in every test, whoever runs it.
+  env.account = {QStringLiteral("lena"), QStringLiteral("Lena Sommer"), QStringLiteral("pc-07")};
+  if (options_.appendResult) env.appendResult = options_.appendResult;
   if (options_.listFolder) env.listFolder = options_.listFolder;
   env.patience = options_.patience;
   env.screenWidth = options_.width;
@@ -143,6 +153,11 @@ TForm1& ProgramHarness::Start() {
   }
   ProcessEvents();
   return *form_;
+}
+
+void ProgramHarness::End() {
+  FormDestroy(*form_);
+  if (form_->Results) form_->Results->Flush(std::chrono::seconds(10));
 }
 
 void ProgramHarness::AddPattern(const QString& name, const TPatternRecord& pattern) {

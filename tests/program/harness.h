@@ -38,6 +38,11 @@ struct HarnessOptions {
   bool homeWritable = true;
   // The listing of the pattern folder; empty: the real one.
   FolderListing listFolder = {};
+  // The results folder the configuration names ("{tmp}" for the test's folder); empty: none.
+  QString resultsFolder = {};
+  // Appends a line to a results file in place of the real file; empty: the real one.
+  std::function<bool(const QString& folder, const QString& file, const std::string& line)>
+      appendResult = {};
   Patience patience = {};
 };
 
@@ -48,6 +53,9 @@ class ProgramHarness {
 
   // Creates the form (the start-up sequence runs); queued repaints are handled.
   TForm1& Start();
+  // The program ends as after its message loop (the form stays for the test to look at), and
+  // the results' lines still queued are written.
+  void End();
   TForm1& Form() { return *form_; }
   AppState& State() { return form_->s; }
 
@@ -61,6 +69,8 @@ class ProgramHarness {
   QString TempPath() const { return dir_.path(); }
   // The class folder as the configuration names it, "{tmp}" replaced.
   QString ClassFolder() const;
+  // The results folder as the configuration names it, "{tmp}" replaced.
+  QString ResultsFolder() const;
   // Writes a pattern file into the pattern folder.
   void AddPattern(const QString& name, const TPatternRecord& pattern);
   void AddFile(const QString& name, const QByteArray& bytes);
