@@ -41,15 +41,24 @@ class NameQuestion : public QDialog {
     QFont nameFont = big;
     nameFont.setPixelSize(std::clamp(screen.height() / 28, 20, 40));
     nameFont.setBold(false);
+    // Every button as wide as the longest name needs, so that no name is cut.
+    const QFontMetrics metrics(nameFont);
+    int widest = screen.width() / 8;
+    for (const QString& name : names)
+      widest = std::max(widest, metrics.horizontalAdvance(name) + 2 * metrics.height());
+    widest = std::min(widest, (screen.width() - 80) / columns_);
     for (int i = 0; i < names.size(); ++i) {
       auto* button = new QPushButton(names[i], this);
       button->setFont(nameFont);
-      button->setMinimumSize(screen.width() / 8, screen.height() / 12);
+      button->setMinimumSize(widest, screen.height() / 12);
       button->setAutoDefault(true);  // Enter chooses the name that has the focus
       connect(button, &QPushButton::clicked, this, [this, i] {
         chosen_ = i;
         done(QDialog::Accepted);
       });
+      // A button takes the arrows itself, to the next or the previous button: here they move
+      // through the grid.
+      button->installEventFilter(this);
       grid->addWidget(button, i / columns_, i % columns_);
       buttons_.push_back(button);
     }
@@ -65,13 +74,21 @@ class NameQuestion : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
 
-  void keyPressEvent(QKeyEvent* event) override {
-    const auto at = std::find(buttons_.begin(), buttons_.end(), focusWidget());
-    if (at == buttons_.end()) return QDialog::keyPressEvent(event);
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && Move(watched, static_cast<QKeyEvent*>(event)->key()))
+      return true;
+    return QDialog::eventFilter(watched, event);
+  }
+
+ private:
+  // The focus moved from the button `from` by an arrow, Home or End; false for another key.
+  bool Move(QObject* from, int key) {
+    const auto at = std::find(buttons_.begin(), buttons_.end(), from);
+    if (at == buttons_.end()) return false;
     const int i = static_cast<int>(at - buttons_.begin());
     const int n = static_cast<int>(buttons_.size());
     int to = i;
-    switch (event->key()) {
+    switch (key) {
       case Qt::Key_Left:
         to = i - 1;
         break;
@@ -91,12 +108,12 @@ class NameQuestion : public QDialog {
         to = n - 1;
         break;
       default:
-        return QDialog::keyPressEvent(event);
+        return false;
     }
     buttons_[static_cast<std::size_t>(std::clamp(to, 0, n - 1))]->setFocus(Qt::TabFocusReason);
+    return true;
   }
 
- private:
   std::vector<QPushButton*> buttons_;
   int columns_ = 1;
   int chosen_ = 0;

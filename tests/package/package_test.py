@@ -370,11 +370,14 @@ def step_end_program(session, proc):
     check(code == 0, f"the program ended with exit code {code}:\n{session.output(proc)}")
 
 
-def write_configuration(folder, class_folder):
-    """A system configuration folder (for $XDG_CONFIG_DIRS) that names the class folder."""
-    os.makedirs(os.path.join(folder, "zimbalu"))
+def write_configuration(folder, class_folder, results_folder=None):
+    """A system configuration folder (for $XDG_CONFIG_DIRS) that names the class folder, and
+    the results folder where one is given."""
+    os.makedirs(os.path.join(folder, "zimbalu"), exist_ok=True)
     with open(os.path.join(folder, "zimbalu", "zimbalu.conf"), "w") as conf:
         conf.write(f"# Klassenordner\n[Muster]\nOrdner={class_folder}\n")
+        if results_folder:
+            conf.write(f"# Ergebnisse\n[Ergebnisse]\nOrdner={results_folder}\n")
     os.chmod(folder, 0o755)
     os.chmod(os.path.join(folder, "zimbalu"), 0o755)
 
@@ -447,6 +450,103 @@ def step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config):
         check(folder_contents(classroom) == before, "the class folder changed")
         check(not os.path.exists(os.path.join(pupil.home, ".local", "share", "zimbalu")),
               "a pattern folder of the pupil's own was made")
+
+
+CLASS_LIST = ["Ali", "B\u00e4rbel", "Chris"]
+
+
+def choose_name_by_keys(session, proc, moves):
+    """At start, "Wer malt heute?": the arrows move to a name, Return chooses it."""
+    dialog = designer_e2e.dialog_window(session, proc, timeout=60)
+    if moves:
+        designer_e2e.xdotool(session, "key", "--delay", "60", *moves)
+    designer_e2e.xdotool(session, "key", "Return")
+    deadline = time.monotonic() + 30
+    while any(w[0] == dialog[0] for w in session.windows(proc)):
+        check(time.monotonic() < deadline, "the name question did not close")
+        time.sleep(0.2)
+    driver.wait_for_window(session, proc)
+    session.park_pointer()
+    session.expect("start screen", driver.start_screen_ready(session), timeout=60)
+
+
+def open_exercise(session, name):
+    """The chooser, the pattern, Fertig twice: its painting screen."""
+    pattern = driver.open_pattern(session, name)
+    L = session.layout
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
+        session, shot, pattern, pattern.solution(pattern.kind)))
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the painting screen",
+                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+    return pattern
+
+
+def step_pupils_record_results(args, pupils, classroom, results, config):
+    """Two pupils on one results folder, each choosing her name from the class list by keys:
+    the first paints the teacher's pattern with one error to its end, the second paints a cell
+    and cancels. Each line lands in the pupil's own file, which the other may not read."""
+    L = driver.Layout(args.width, args.height)
+    for index, pupil in enumerate(pupils):
+        with InstalledSession(pupil, args.width, args.height, args.artifacts, f"results-{index}",
+                              config) as session:
+            session.folder = os.path.dirname(classroom)
+            proc = session.start()
+            choose_name_by_keys(session, proc, ["Right"] * (index + 1))
+            pattern = open_exercise(session, "klasse.mcp")
+            P = L.for_pattern(pattern)
+            expected = pattern.solution(pattern.kind)
+            colour, source = next(iter(pattern.colours().items()))
+            session.click(*P.template_cell(*source))
+            wrong = next(c for c in ((x, y) for y in range(pattern.rows)
+                                     for x in range(pattern.columns))
+                         if expected.get(c, EMPTY) == EMPTY)
+            if index == 0:
+                session.click(*P.paint_cell(*wrong))  # refused: one error
+                designer_e2e.paint_to_completion(session, pattern)
+            else:
+                cell = next(c for c, wanted in sorted(expected.items()) if wanted == colour)
+                session.click(*P.paint_cell(*cell))
+                left, top, width, height = end_button(session)
+                session.click(left + width // 2, top + height // 2)  # Abbrechen
+                session.park_pointer()
+            own = os.path.join(results, f"{pupil.name}@{os.uname().nodename}.csv")
+            deadline = time.monotonic() + 30
+            while not os.path.exists(own):
+                check(time.monotonic() < deadline, f"{own} was not written")
+                time.sleep(0.2)
+            time.sleep(0.5)
+            stat = os.stat(own)
+            check(stat.st_uid == pupil.uid and stat.st_mode & 0o777 == 0o640,
+                  f"{own} is not the pupil's own, mode 0640: {oct(stat.st_mode)}")
+    # One pupil may neither read the other's file nor list the folder.
+    first = os.path.join(results, f"{pupils[0].name}@{os.uname().nodename}.csv")
+    peek = subprocess.run(["setpriv", f"--reuid={pupils[1].uid}", f"--regid={pupils[1].gid}",
+                           "--init-groups", "--", "cat", first], capture_output=True)
+    check(peek.returncode != 0, "one pupil can read the other's results")
+    listing = subprocess.run(["setpriv", f"--reuid={pupils[1].uid}", f"--regid={pupils[1].gid}",
+                              "--init-groups", "--", "ls", results], capture_output=True)
+    check(listing.returncode != 0, "a pupil can list the results folder")
+    lines = {}
+    for pupil in pupils:
+        with open(os.path.join(results, f"{pupil.name}@{os.uname().nodename}.csv"),
+                  encoding="utf-8-sig") as table:
+            rows = table.read().splitlines()
+        check(rows[0] == "Datum;Uhrzeit;Kind;Konto;Rechner;Muster;Art;Felder;Richtige;Fehler;"
+              "Sekunden;Fertig", f"the header is {rows[0]}")
+        check(len(rows) == 2, f"{pupil.name} has {len(rows) - 1} lines: {rows[1:]}")
+        lines[pupil.name] = rows[1].split(";")
+    one, two = (lines[p.name] for p in pupils)
+    check(one[2] == CLASS_LIST[1] and two[2] == CLASS_LIST[2],
+          f"the names chosen are not recorded: {one[2]}, {two[2]}")
+    check(one[5] == "klasse" and one[9] == "1" and one[11] == "ja" and one[7] == one[8],
+          f"the finished line is wrong: {one}")
+    check(two[8] == "1" and two[9] == "0" and two[11] == "nein",
+          f"the cancelled line is wrong: {two}")
+    return lines
 
 
 def step_missing_class_folder(args, pupil, classroom):
@@ -560,6 +660,19 @@ def main():
         school.append(pupil)
         step_teacher_saves_into_the_class_folder(args, teacher, group, classroom, config)
         step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config)
+
+        # A results folder as the README makes it: set-group-id and sticky, the teachers' group
+        # may read it, the pupils only make their own files in it; the class list beside them.
+        results = os.path.join(school_root, "Ergebnisse")
+        run("install", "-d", "-m", "3753", "-g", group, results)
+        with open(os.path.join(results, "Namen.txt"), "w", encoding="utf-8") as names:
+            names.write("\n".join(CLASS_LIST) + "\n")
+        os.chmod(os.path.join(results, "Namen.txt"), 0o644)
+        write_configuration(config, classroom, results)
+        second = User("kind2")
+        school.append(second)
+        step_pupils_record_results(args, [pupil, second], classroom, results, config)
+        write_configuration(config, classroom)
         step_missing_class_folder(args, pupil, classroom)
         step_locked_home(args)
         step_remove()
