@@ -60,6 +60,10 @@ int main(int argc, char* argv[]) {
   env.userDataFolder = UserDataFolder();
   env.classFolder = ConfiguredClassFolder();
   env.resultsFolder = ConfiguredResultsFolder();
+  // The school's rules come from the system's files alone; a teachers' group makes everyone
+  // outside it a pupil.
+  env.school = ConfiguredSchoolRules(stderr);
+  env.teacher = !env.school.TeacherGroup || BelongsToGroup(*env.school.TeacherGroup);
   env.account = ThisAccount();
   // Our tunes play on the small sound font that the build cuts for them, beside the pictures;
   // the folder is named absolutely, since the program changes its current folder at start.

@@ -12,6 +12,7 @@
 #include "core/geometry.h"
 #include "core/grid.h"
 #include "core/pattern_record.h"
+#include "core/school_rules.h"
 #include "core/solution.h"
 
 constexpr TColor StartPaintColor = MakeColor(255, 0, 64);
@@ -90,6 +91,14 @@ struct AppState {
   // the name chosen from the class list, or the account's full name; the login name; the
   // computer's name.
   QString ResultsFolder;
+  // What the school decides for all its computers, and whether the user is one of its teachers
+  // (everyone is where the school names no teachers' group).
+  TSchoolRules School;
+  bool Teacher = true;
+  // When a pupil's last sheet went to the printer (milliseconds of the system clock), and the
+  // seconds she is told to wait before the next one; 0: nothing to tell.
+  qint64 LastPrintAt = 0;
+  int PrintWaitSeconds = 0;
   QString Child;
   QString Account;
   QString Computer;

@@ -55,6 +55,9 @@ struct FormEnvironment {
   // The pictures, read beforehand; empty: the form reads them from the pictures folder.
   std::function<PictureSet()> takePictures;
   bool colourMarks = false;  // start with the colours' marks shown
+  // What the school decides, and whether the user is one of its teachers.
+  TSchoolRules school;
+  bool teacher = true;
   // The results folder that the school's configuration names; empty: nothing is recorded.
   QString resultsFolder;
   AccountIdentity account;

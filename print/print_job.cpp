@@ -51,28 +51,33 @@ QString DocumentsFolder() {
   return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
+// True when the sheet was saved as a PDF file.
+bool OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
   if (f.dialogs.Message(MsgKind::Confirmation, QString::fromUtf8(kNoPrinter),
                         {MsgButton::Yes, MsgButton::No}) != MsgButton::Yes)
-    return;
+    return false;
   FileDialogState dialog;
   dialog.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
   dialog.initialDir = DocumentsFolder();
   dialog.fileName = (name.isEmpty() ? QStringLiteral("Blatt") : name) + QLatin1Char(' ') +
                     SheetDate() + QStringLiteral(".pdf");
   dialog.defaultExt = QStringLiteral("pdf");
-  if (!f.dialogs.SaveFile(dialog)) return;
+  if (!f.dialogs.SaveFile(dialog)) return false;
   PdfPrinter pdf(dialog.fileName);
-  if (Run(pdf, sheet) != Job::Done) ReportPdfFailure(f, dialog.fileName);
+  if (Run(pdf, sheet) == Job::Done) return true;
+  ReportPdfFailure(f, dialog.fileName);
+  return false;
 }
 
 }  // namespace
 
-void PrintOrOfferPdf(TForm1& f, Sheet sheet) {
+bool PrintOrOfferPdf(TForm1& f, Sheet sheet) {
   sheet.marks = ShownColourMarks(f.s);
   std::unique_ptr<Printer> printer = f.makePrinter();
   const Job job = printer ? Run(*printer, sheet) : Job::NotBegun;
   printer.reset();
-  if (job == Job::NotBegun) OfferPdf(f, sheet, QFileInfo(f.s.PatternName).completeBaseName());
+  if (job == Job::NotBegun)
+    return OfferPdf(f, sheet, QFileInfo(f.s.PatternName).completeBaseName());
   if (job == Job::Failed) ReportPrintFailure(f);
+  return job == Job::Done;
 }

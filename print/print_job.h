@@ -4,5 +4,6 @@
 struct Sheet;
 class TForm1;
 
-// The sheet carries the marks of the pattern shown; a PDF is named after the pattern.
-void PrintOrOfferPdf(TForm1& f, Sheet sheet);
+// The sheet carries the marks of the pattern shown; a PDF is named after the pattern. True when
+// the sheet went to the printer or into a PDF file.
+bool PrintOrOfferPdf(TForm1& f, Sheet sheet);

@@ -131,6 +131,8 @@ TForm1& ProgramHarness::Start() {
     };
   env.classFolder = ClassFolder();
   env.resultsFolder = ResultsFolder();
+  env.school = options_.school;
+  env.teacher = options_.teacher;
   // Who paints in every test, whoever runs it.
   env.account = {QStringLiteral("lena"), QStringLiteral("Lena Sommer"), QStringLiteral("pc-07")};
   if (options_.appendResult) env.appendResult = options_.appendResult;

@@ -38,6 +38,9 @@ struct HarnessOptions {
   bool homeWritable = true;
   // The listing of the pattern folder; empty: the real one.
   FolderListing listFolder = {};
+  // What the school decides, and whether the user is one of its teachers.
+  TSchoolRules school = {};
+  bool teacher = true;
   // The results folder the configuration names ("{tmp}" for the test's folder); empty: none.
   QString resultsFolder = {};
   // Appends a line to a results file in place of the real file; empty: the real one.
