@@ -549,6 +549,76 @@ def step_pupils_record_results(args, pupils, classroom, results, config):
     return lines
 
 
+def design_button_shown(session, shot):
+    L = session.layout
+    return session.non_tile_count(shot, L.W - 200, L.button_top, 60, 50) > 200
+
+
+def step_school_rules(args, teacher, pupil, group, classroom, school_root):
+    """The school's rules in the system's configuration: a teachers' group, the sound off at
+    start, no clock, no printing for pupils. The teacher sees Entwerfen; the pupil does not, her
+    start screen otherwise the teacher's; she starts quiet, paints without a clock and finishes
+    without a print button. Her own configuration, which sets the rules the other way, changes
+    nothing."""
+    config = os.path.join(school_root, "xdg-schule")
+    write_configuration(config, classroom)
+    with open(os.path.join(config, "zimbalu", "zimbalu.conf"), "a") as conf:
+        conf.write(f"[Schule]\nLehrergruppe={group}\nTon=aus\nUhr=aus\nDrucken=aus\n")
+    own = os.path.join(pupil.home, ".config", "zimbalu")
+    os.makedirs(own, exist_ok=True)
+    with open(os.path.join(own, "zimbalu.conf"), "w") as conf:
+        conf.write("[Schule]\nLehrergruppe=\nTon=an\nUhr=an\nDrucken=an\n")
+    for folder in (os.path.dirname(own), own):
+        os.chown(folder, pupil.uid, pupil.gid)
+    L = driver.Layout(args.width, args.height)
+    starts = {}
+    for who, user in (("teacher", teacher), ("pupil", pupil)):
+        with InstalledSession(user, args.width, args.height, args.artifacts, f"rules-{who}",
+                              config) as session:
+            session.folder = os.path.dirname(classroom)
+            proc = driver.start_program(session)
+            shot = session.settled_screenshot()
+            starts[who] = shot
+            if SHOTS:
+                os.makedirs(SHOTS, exist_ok=True)
+                shot.save_png(os.path.join(SHOTS, f"start-{who}-{args.width}x{args.height}.png"))
+            check(design_button_shown(session, shot) == (who == "teacher"),
+                  f"the {who} {'does not see' if who == 'teacher' else 'sees'} Entwerfen")
+            if who == "teacher":
+                continue
+            pattern = open_exercise(session, "klasse.mcp")
+            P = L.for_pattern(pattern)
+            colour, source = next(iter(pattern.colours().items()))
+            session.click(*P.template_cell(*source))
+            cell = next(c for c, wanted in sorted(pattern.solution(pattern.kind).items())
+                        if wanted == colour)
+            session.click(*P.paint_cell(*cell))
+            session.park_pointer()
+            time.sleep(1.5)
+            shot = session.settled_screenshot()
+            left, top, width, height = L.time_box()
+            check(not any(shot.pixel(x, y) == driver.TIME_BOX
+                          for y in range(top, top + height) for x in range(left, left + width)),
+                  "the pupil sees the clock")
+            designer_e2e.paint_to_completion_without_print(session, pattern)
+            shot = session.settled_screenshot()
+            check(session.non_tile_count(shot, L.W // 2 + 100, L.button_top, 52, 50) < 50,
+                  "the pupil may print")
+            check(proc.poll() is None, "the program ended")
+    # The pupil's start screen is the teacher's but for Entwerfen; both start quiet, the
+    # loudspeaker crossed out in red.
+    teacher_shot, pupil_shot = starts["teacher"], starts["pupil"]
+    differing = [(x, y) for y in range(0, L.H, 2) for x in range(0, L.W, 2)
+                 if teacher_shot.pixel(x, y) != pupil_shot.pixel(x, y)
+                 and not (L.W - 210 <= x < L.W - 110 and y >= L.button_top)]
+    check(not differing, f"the pupil's start screen differs beside Entwerfen at {differing[:3]}")
+    for who, shot in starts.items():
+        crossed = sum(1 for y in range(L.button_top, L.button_top + 43)
+                      for x in range(110, 153) if shot.pixel(x, y)[0] > 180 and
+                      shot.pixel(x, y)[1] < 90 and shot.pixel(x, y)[2] < 90)
+        check(crossed > 10, f"the {who}'s program does not start quiet")
+
+
 def step_missing_class_folder(args, pupil, classroom):
     """A configuration that names a folder that is not there: the program says so, naming it,
     and goes on with the pupil's usual folder, which it offers to make as always."""
@@ -673,6 +743,7 @@ def main():
         school.append(second)
         step_pupils_record_results(args, [pupil, second], classroom, results, config)
         write_configuration(config, classroom)
+        step_school_rules(args, teacher, pupil, group, classroom, school_root)
         step_missing_class_folder(args, pupil, classroom)
         step_locked_home(args)
         step_remove()
