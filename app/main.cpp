@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/start_preparation.h"
 #include "form/pictures.h"
+#include "overview/overview_start.h"
 #include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
   if (germanDialogs.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&germanDialogs);
+  // The teacher's overview of the results runs beside the program, in a window of its own.
+  if (AsksForOverview(QCoreApplication::arguments()))
+    return RunOverview(QCoreApplication::arguments());
 
   SingleInstance guard;
   if (!guard.Acquire()) {
