@@ -11,6 +11,7 @@
 #include "app/start_preparation.h"
 #include "form/pictures.h"
 #include "overview/overview_start.h"
+#include "overview/results_cleanup.h"
 #include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
@@ -28,6 +29,8 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The results folder's clean-up runs from a terminal or a scheduled job, with no display.
+  if (AsksForResultsCleanUp(argc, argv)) return RunResultsCleanUp(argc, argv);
   if (!HasDisplay()) {
     std::fputs("Malen mit Zimbalu needs a graphical display (DISPLAY is not set).\n", stderr);
     return 1;
