@@ -84,6 +84,21 @@ QString DocumentsFile(const QString& name) {
   return QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(name);
 }
 
+// The columns as wide as their texts, with some room on both sides where a text is wider than
+// the column's title; a column that stretches keeps doing so.
+void FitColumns(QTableView& view) {
+  QHeaderView& header = *view.horizontalHeader();
+  const int room = view.fontMetrics().averageCharWidth();
+  for (int c = 0; c < header.count(); ++c) {
+    if (header.sectionResizeMode(c) != QHeaderView::Interactive ||
+        (header.stretchLastSection() && c == header.count() - 1))
+      continue;
+    view.resizeColumnToContents(c);
+    if (view.columnWidth(c) > header.sectionSizeHint(c))
+      view.setColumnWidth(c, view.columnWidth(c) + room);
+  }
+}
+
 QDateEdit* DateEdit(QWidget* parent) {
   auto* edit = new QDateEdit(parent);
   edit->setLocale(German());
@@ -144,8 +159,7 @@ OverviewWindow::OverviewWindow(const OverviewSetup& setup, QWidget* parent)
   summaryTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   summaryTable_->verticalHeader()->hide();
   summaryTable_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-  // The numbers as wide as their titles; the names take the rest.
-  summaryTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The names take the room the numbers leave.
   summaryTable_->horizontalHeader()->setSectionResizeMode(scChild, QHeaderView::Stretch);
   summaryTable_->sortByColumn(scChild, Qt::AscendingOrder);
   tabs_->addTab(summaryTable_, QStringLiteral("Zusammenfassung"));
@@ -276,7 +290,7 @@ void OverviewWindow::Show(const QString& folder, bool found, ResultsFolderRead r
   model_->SetResults(std::move(read.results));
   FillChoices();
   FilterChanged();
-  table_->resizeColumnsToContents();
+  FitColumns(*table_);
 }
 
 void OverviewWindow::FillChoices() {
@@ -334,6 +348,7 @@ void OverviewWindow::FilterChanged() {
     if (found != summaries.end()) ordered.push_back(*found);
   }
   summary_->SetSummaries(std::move(ordered));
+  FitColumns(*summaryTable_);
 
   // The chart shows the child chosen, or else the first of the summary.
   QString child;

@@ -123,6 +123,23 @@ void ProgressChart::paintEvent(QPaintEvent*) {
                                                 QStringLiteral("Übungen")) +
                                           days);
 
+  // The scales, and how much room each exercise has: where it has too little, its dots are
+  // left out and the legend does not offer them.
+  int mostSeconds = 0, mostErrors = 0;
+  for (const TResult& r : exercises_) {
+    mostSeconds = std::max(mostSeconds, r.Seconds);
+    mostErrors = std::max(mostErrors, r.Errors);
+  }
+  Plot seconds{{}, ScaleFor(mostSeconds)};
+  Plot errors{{}, ScaleFor(mostErrors)};
+  const double labels = std::max(metrics.horizontalAdvance(DecimalText(seconds.scale.top, 0)),
+                                 metrics.horizontalAdvance(DecimalText(errors.scale.top, 0))) +
+                        10;
+  const double left = area.left() + labels;
+  const double slot = (area.right() - left) / static_cast<double>(n);
+  const bool dots = slot >= 7;
+  const auto X = [&](std::size_t i) { return left + (static_cast<double>(i) + 0.5) * slot; };
+
   // The legend, on a line of its own.
   y += line * 1.4;
   double x = area.left();
@@ -135,31 +152,22 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   };
   p.setPen(QPen(QColor(kSecondsColour), 2));
   p.drawLine(QPointF(x, mid), QPointF(x + line * 1.6, mid));
-  DrawDot(p, QPointF(x + line * 0.8, mid), 4, true);
+  if (dots) DrawDot(p, QPointF(x + line * 0.8, mid), 4, true);
   x += line * 2.1;
   legendText(QStringLiteral("Sekunden (oben)"));
   p.fillRect(QRectF(x, mid - line * 0.4, line * 0.7, line * 0.8), QColor(kErrorsColour));
   x += line * 1.1;
   legendText(QStringLiteral("Fehler (unten)"));
-  DrawDot(p, QPointF(x + 4, mid), 4, true);
-  x += line * 0.9;
-  legendText(QStringLiteral("fertig"));
-  DrawDot(p, QPointF(x + 4, mid), 4, false);
-  x += line * 0.9;
-  legendText(QStringLiteral("nicht fertig"));
+  if (dots) {
+    DrawDot(p, QPointF(x + 4, mid), 4, true);
+    x += line * 0.9;
+    legendText(QStringLiteral("fertig"));
+    DrawDot(p, QPointF(x + 4, mid), 4, false);
+    x += line * 0.9;
+    legendText(QStringLiteral("nicht fertig"));
+  }
 
   // Two plots over the same exercises, the seconds' larger; under them the days.
-  int mostSeconds = 0, mostErrors = 0;
-  for (const TResult& r : exercises_) {
-    mostSeconds = std::max(mostSeconds, r.Seconds);
-    mostErrors = std::max(mostErrors, r.Errors);
-  }
-  Plot seconds{{}, ScaleFor(mostSeconds)};
-  Plot errors{{}, ScaleFor(mostErrors)};
-  const double labels = std::max(metrics.horizontalAdvance(DecimalText(seconds.scale.top, 0)),
-                                 metrics.horizontalAdvance(DecimalText(errors.scale.top, 0))) +
-                        10;
-  const double left = area.left() + labels;
   const double top = y + line * 2;
   const double bottom = area.bottom() - line * 2.6;
   const double gap = line * 2.2;
@@ -169,22 +177,14 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   DrawScale(p, seconds, QStringLiteral("Sekunden je Übung"), metrics, text);
   DrawScale(p, errors, QStringLiteral("Fehler je Übung"), metrics, text);
 
-  const double slot = seconds.frame.width() / static_cast<double>(n);
-  const auto X = [&](std::size_t i) { return left + (static_cast<double>(i) + 0.5) * slot; };
-
-  // Each day: a faint line through both plots where it begins, and its date under its
-  // exercises where there is room for it.
+  // A day's date under its exercises where there is room for it, and a faint line through
+  // both plots where that day begins.
   double freeFrom = left - 1e9;
   const double dayLabelY = errors.frame.bottom() + metrics.ascent() + 4;
   for (std::size_t begin = 0; begin < n;) {
     std::size_t end = begin + 1;
     while (end < n && exercises_[end].Date == exercises_[begin].Date) ++end;
     const double from = X(begin) - slot / 2, to = X(end - 1) + slot / 2;
-    if (begin > 0) {
-      p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DashLine));
-      p.drawLine(QPointF(from, seconds.frame.top()), QPointF(from, seconds.frame.bottom()));
-      p.drawLine(QPointF(from, errors.frame.top()), QPointF(from, errors.frame.bottom()));
-    }
     const QString day = GermanDate(exercises_[begin].Date).left(6);  // "17.12."
     const double width = metrics.horizontalAdvance(day);
     const double at = std::clamp((from + to - width) / 2, left, area.right() - width);
@@ -192,6 +192,11 @@ void ProgressChart::paintEvent(QPaintEvent*) {
       p.setPen(text);
       p.drawText(QPointF(at, dayLabelY), day);
       freeFrom = at + width + metrics.horizontalAdvance(QStringLiteral("  "));
+      if (begin > 0) {
+        p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DashLine));
+        p.drawLine(QPointF(from, seconds.frame.top()), QPointF(from, seconds.frame.bottom()));
+        p.drawLine(QPointF(from, errors.frame.top()), QPointF(from, errors.frame.bottom()));
+      }
     }
     begin = end;
   }
@@ -220,7 +225,7 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   p.setPen(QPen(QColor(kSecondsColour), 2));
   p.setBrush(Qt::NoBrush);
   p.drawPath(path);
-  if (slot >= 7) {
+  if (dots) {
     const double radius = std::min(4.5, slot / 3);
     for (std::size_t i = 0; i < n; ++i)
       DrawDot(p, QPointF(X(i), seconds.Y(exercises_[i].Seconds)), radius, exercises_[i].Finished);
