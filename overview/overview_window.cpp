@@ -79,9 +79,11 @@ QDate DateOf(const std::string& isoDate) {
   return QDate::fromString(Text(isoDate), Qt::ISODate);
 }
 
+// A file in the user's documents folder, or in the home where there is none.
 QString DocumentsFile(const QString& name) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(name);
+  const bool there = !documents.isEmpty() && QFileInfo(documents).isDir();
+  return QDir(there ? documents : QDir::homePath()).filePath(name);
 }
 
 // The columns as wide as their texts, with some room on both sides where a text is wider than

@@ -26,9 +26,11 @@ bool WriteResultsFile(const QString& path, const std::vector<TResult>& results) 
 bool LiesInFolder(const QString& path, const QString& folder) {
   if (folder.isEmpty()) return false;
   const QString parent = QFileInfo(path).absolutePath();
-  const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
-  const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-  if (!canonicalParent.isEmpty() && !canonicalFolder.isEmpty())
-    return canonicalParent == canonicalFolder;
-  return QDir::cleanPath(parent) == QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  QString inside = QFileInfo(parent).canonicalFilePath();
+  QString outside = QFileInfo(folder).canonicalFilePath();
+  if (inside.isEmpty() || outside.isEmpty()) {
+    inside = QDir::cleanPath(parent);
+    outside = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  }
+  return inside == outside || inside.startsWith(outside + QLatin1Char('/'));
 }

@@ -14,7 +14,7 @@ std::string ResultsFileBytes(const std::vector<TResult>& results);
 // writing fails.
 bool WriteResultsFile(const QString& path, const std::vector<TResult>& results);
 
-// Whether `path` names a file in `folder` itself (the folder named by any of its names): the
-// overview writes nothing into the results folder, where a table saved there would be read
-// again as results of its own.
+// Whether `path` names a file in `folder` or in a folder inside it, the folder named by any of
+// its names: the overview writes nothing into the results folder, where a table saved there
+// would be read again as results of its own.
 bool LiesInFolder(const QString& path, const QString& folder);

@@ -426,10 +426,18 @@ TEST(ResultsOverview, NothingIsWrittenIntoTheResultsFolder) {
   // The same folder by another of its names.
   EXPECT_NE(w.SaveTable(o.folder.path() + QStringLiteral("/./Tabelle.csv")), QString());
   EXPECT_NE(w.SaveSummaryPdf(o.folder.filePath(QStringLiteral("Zusammenfassung.pdf"))), QString());
+  ASSERT_TRUE(QDir(o.folder.path()).mkdir(QStringLiteral("Ablage")));
+  EXPECT_NE(w.SaveTable(o.folder.filePath(QStringLiteral("Ablage/Tabelle.csv"))), QString());
+  // A folder beside it whose name begins alike is another folder.
+  const QString beside = o.folder.path() + QStringLiteral("-Ablage");
+  ASSERT_TRUE(QDir().mkdir(beside));
+  EXPECT_EQ(w.SaveTable(beside + QStringLiteral("/Tabelle.csv")), QString());
+  QDir(beside).removeRecursively();
   QTemporaryDir elsewhere;
   EXPECT_EQ(w.SaveTable(elsewhere.filePath(QStringLiteral("Tabelle.csv"))), QString());
   EXPECT_EQ(w.SaveSummaryPdf(elsewhere.filePath(QStringLiteral("Zusammenfassung.pdf"))), QString());
   EXPECT_EQ(FolderContents(o.folder.path()), before);
+  EXPECT_TRUE(QDir(o.folder.filePath(QStringLiteral("Ablage"))).isEmpty());
 }
 
 TEST(ResultsOverview, ThePrintedSummaryNamesTheFilterAndHasNoTextUnderTenPoints) {
