@@ -11,6 +11,8 @@
 #include "app/start_preparation.h"
 #include "app/startup.h"
 #include "form/pictures.h"
+#include "overview/overview_start.h"
+#include "overview/results_cleanup.h"
 #include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
@@ -28,6 +30,8 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The results folder's clean-up runs from a terminal or a scheduled job, with no display.
+  if (AsksForResultsCleanUp(argc, argv)) return RunResultsCleanUp(argc, argv);
   if (!HasDisplay()) {
     std::fputs("Malen mit Zimbalu needs a graphical display (DISPLAY is not set).\n", stderr);
     return 1;
@@ -44,6 +48,19 @@ int main(int argc, char* argv[]) {
   if (germanDialogs.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&germanDialogs);
+  // The school's rules come from the system's files alone; a teachers' group makes everyone
+  // outside it a pupil.
+  env.school = ConfiguredSchoolRules(stderr);
+  env.teacher = !env.school.TeacherGroup || BelongsToGroup(*env.school.TeacherGroup);
+  // The teacher's overview of the results runs beside the program, in a window of its own; a
+  // pupil is told that it is the teachers'.
+  if (AsksForOverview(QCoreApplication::arguments())) {
+    if (env.teacher) return RunOverview(QCoreApplication::arguments());
+    QtDialogs().Message(MsgKind::Plain,
+                        QString::fromUtf8("Die Ergebnisse können nur Lehrkräfte ansehen."),
+                        {MsgButton::Ok});
+    return 1;
+  }
 
   SingleInstance guard;
   if (!guard.Acquire()) {
@@ -60,10 +77,6 @@ int main(int argc, char* argv[]) {
   env.userDataFolder = UserDataFolder();
   env.classFolder = ConfiguredClassFolder();
   env.resultsFolder = ConfiguredResultsFolder();
-  // The school's rules come from the system's files alone; a teachers' group makes everyone
-  // outside it a pupil.
-  env.school = ConfiguredSchoolRules(stderr);
-  env.teacher = !env.school.TeacherGroup || BelongsToGroup(*env.school.TeacherGroup);
   env.account = ThisAccount();
   // Our tunes play on the small sound font that the build cuts for them, beside the pictures;
   // the folder is named absolutely, since the program changes its current folder at start.
