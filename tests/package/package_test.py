@@ -126,13 +126,13 @@ class InstalledSession(Session):
             env["XDG_CONFIG_DIRS"] = self.config_dirs
         return env
 
-    def start(self, with_display=True):
+    def start(self, with_display=True, arguments=()):
         index = len(self.programs)
         log = open(os.path.join(self.temp, f"program{index}.log"), "wb")
         # setpriv replaces itself with the program, so the process id is the program's own.
         proc = subprocess.Popen(
             ["setpriv", f"--reuid={self.user.uid}", f"--regid={self.user.gid}", "--init-groups",
-             "--", "zimbalu"],
+             "--", "zimbalu", *arguments],
             cwd=self.user.home, env=self.user_env(), stdin=subprocess.DEVNULL, stdout=log,
             stderr=subprocess.STDOUT)
         proc.log_path = log.name
@@ -549,6 +549,41 @@ def step_pupils_record_results(args, pupils, classroom, results, config):
     return lines
 
 
+def step_teacher_reads_the_overview(args, teacher, results, config, lines):
+    """The teacher opens the overview, "zimbalu --ergebnisse": its table holds both pupils'
+    lines with their figures, as she sees when she saves the table (Ctrl+S, the real save
+    dialog) and reads the file back."""
+    with InstalledSession(teacher, args.width, args.height, args.artifacts, "overview",
+                          config) as session:
+        proc = session.start(arguments=["--ergebnisse"])
+        window = driver.wait_for_window(session, proc)[0]
+        # An ordinary window: with no window manager on the virtual screen, the test gives it
+        # the keyboard as a desktop would.
+        designer_e2e.xdotool(session, "windowfocus", "--sync", str(window[0]))
+        driver.focused(session, window)
+        time.sleep(2)  # the folder is read on a thread of its own
+        designer_e2e.xdotool(session, "key", "ctrl+s")
+        deadline = time.monotonic() + 30
+        while session.focus() in (window[0], None) or session.focus() not in [
+                w[0] for w in session.windows(proc)]:
+            check(time.monotonic() < deadline, "the save dialog did not come")
+            time.sleep(0.2)
+        saved = os.path.join(teacher.home, "ergebnisse-klasse.csv")
+        designer_e2e.xdotool(session, "key", "ctrl+a")
+        designer_e2e.xdotool(session, "type", "--delay", "30", saved)
+        designer_e2e.xdotool(session, "key", "Return")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(saved) or os.path.getsize(saved) == 0:
+            check(time.monotonic() < deadline, "the table was not saved")
+            time.sleep(0.2)
+        time.sleep(0.5)
+    with open(saved, encoding="utf-8-sig") as table:
+        rows = [row.split(";") for row in table.read().splitlines()]
+    shown = sorted(rows[1:])
+    expected = sorted(lines.values())
+    check(shown == expected, f"the overview's table holds {shown}, not {expected}")
+
+
 def design_button_shown(session, shot):
     L = session.layout
     return session.non_tile_count(shot, L.W - 200, L.button_top, 60, 50) > 200
@@ -741,7 +776,8 @@ def main():
         write_configuration(config, classroom, results)
         second = User("kind2")
         school.append(second)
-        step_pupils_record_results(args, [pupil, second], classroom, results, config)
+        lines = step_pupils_record_results(args, [pupil, second], classroom, results, config)
+        step_teacher_reads_the_overview(args, teacher, results, config, lines)
         write_configuration(config, classroom)
         step_school_rules(args, teacher, pupil, group, classroom, school_root)
         step_missing_class_folder(args, pupil, classroom)
