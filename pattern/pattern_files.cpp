@@ -45,6 +45,26 @@ bool RefusedInPatternFolder(TForm1& f, const QString& chosenPath) {
   return true;
 }
 
+// A pattern written into a folder whose group may write it (the teachers of a class folder)
+// stays the group's to change: every teacher may change every teacher's pattern, whatever the
+// umask made of the file.
+void ShareWithTheFoldersGroup(const QString& path) {
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.permission(QFileDevice::WriteGroup)) return;
+  QFile::setPermissions(
+      path, QFile::permissions(path) | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+}
+
+// Why a pattern could not be written: where the file is another's and may not be changed, whose.
+QString WhyNotWritten(const QString& path) {
+  const QFileInfo target(path);
+  QString why = QStringLiteral("Fehler beim Schreiben der Datei \r\r     ") + path;
+  if (target.exists() && !target.isWritable() && !target.owner().isEmpty())
+    why += QString::fromUtf8("\r\rDie Datei gehört ") + target.owner() +
+           QString::fromUtf8(" und darf nur von ihr oder ihm geändert werden.");
+  return why;
+}
+
 }  // namespace
 
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite) {
@@ -66,11 +86,11 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
     if (answer != MsgButton::Ok) return;
   }
   if (!SavePatternFile(target.path, p)) {
-    f.dialogs.Message(MsgKind::Warning,
-                      QStringLiteral("Fehler beim Schreiben der Datei \r\r     ") + target.path,
+    f.dialogs.Message(MsgKind::Warning, WhyNotWritten(target.path),
                       {MsgButton::Ok, MsgButton::Help}, 900);
     return;
   }
+  if (s.PatternFolderFrom == PatternFolderOrigin::Class) ShareWithTheFoldersGroup(target.path);
   s.UnsavedChanges = false;
   s.DesignFile = target.path;
   KeepDesignToReturnTo(s);

@@ -420,6 +420,43 @@ def step_teacher_saves_into_the_class_folder(args, teacher, group, classroom, co
     return drawn
 
 
+def step_second_teacher_changes_it(args, teacher, classroom, config):
+    """A second teacher of the group opens the first teacher's pattern in the designer, draws a
+    cell more and saves it under its name: the pattern is the group's to change. It is hers now,
+    and the group's to change again."""
+    path = os.path.join(classroom, "klasse.mcp")
+    check(os.stat(path).st_mode & 0o020, "the first teacher's pattern is not the group's to write")
+    with InstalledSession(teacher, args.width, args.height, args.artifacts, "teacher2",
+                          config) as session:
+        session.folder = os.path.dirname(classroom)
+        proc = driver.start_program(session)
+        session.click(designer_e2e.DESIGN, designer_e2e.BUTTON_Y)
+        session.park_pointer()
+        designer_e2e.design_screen(session)
+        session.click(designer_e2e.OPEN, designer_e2e.BUTTON_Y)
+        designer_e2e.answer_file_dialog(session, proc, "klasse.mcp")
+        colour = designer_e2e.pick_swatch(session, 0, 0)
+        session.click(*designer_e2e.template_cell(6, 6))
+        session.park_pointer()
+        designer_e2e.template_shows(session, {(6, 6): colour}, "the cell drawn")
+        session.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
+        designer_e2e.dialog_window(session, proc)
+        designer_e2e.xdotool(session, "key", "ctrl+a")
+        answer_file_dialog_before_a_box(session, proc, "klasse")
+        box = driver.wait_for_box(session, proc)
+        session.park_pointer()
+        press_default_button(session, box, "the overwrite question")
+        deadline = time.monotonic() + 30
+        while os.stat(path).st_uid != teacher.uid:
+            check(time.monotonic() < deadline, "the second teacher's save did not replace it")
+            time.sleep(0.2)
+        check(len(session.windows(proc)) == 1, "a message follows the save")
+    blob = open(path, "rb").read()
+    o = 4 + 4 * (21 * 6 + 6)
+    check(blob[o:o + 3] == bytes(colour), "the cell drawn is not in the saved pattern")
+    check(os.stat(path).st_mode & 0o020, "the changed pattern is not the group's to write")
+
+
 def step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config):
     """The pupil's chooser lists the teacher's pattern; she paints it to the done screen. In
     the designer her save into the class folder is refused with a message, she stays with her
@@ -764,6 +801,9 @@ def main():
         pupil = User("kind")
         school.append(pupil)
         step_teacher_saves_into_the_class_folder(args, teacher, group, classroom, config)
+        colleague = User("lehrer2", groups=(group,))
+        school.append(colleague)
+        step_second_teacher_changes_it(args, colleague, classroom, config)
         step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config)
 
         # A results folder as the README makes it: set-group-id and sticky, the teachers' group
