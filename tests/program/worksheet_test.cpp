@@ -117,6 +117,23 @@ TEST(Worksheet, TheDesignBesideTheEmptyGridTheChildPaintsForItsKind) {
   }
 }
 
+TEST(Worksheet, AnEmptyDesignIsNotPrintedAndTheTeacherIsToldWhy) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  EnterTheDesigner(h);
+  h.Click(f.sh_Eprinter);
+  EXPECT_EQ(h.printJobs, 0);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text,
+            QString::fromUtf8("Das Muster ist noch leer!\r\rMale zuerst ein Muster, dann kannst "
+                              "du es drucken."));
+  // Once something is drawn, the sheet goes.
+  DrawSomething(h);
+  h.Click(f.sh_Eprinter);
+  EXPECT_EQ(h.printJobs, 1);
+  EXPECT_EQ(h.dialogs.messages.size(), 1u);
+}
+
 TEST(Worksheet, SaysWhatToDoAndLeavesALineForTheName) {
   ProgramHarness h;
   TForm1& f = Design(h, ekMirror);
