@@ -20,6 +20,9 @@ constexpr TColor StartPaintColor = MakeColor(255, 0, 64);
 // Why the status line explains a refused press instead of saying what to do.
 enum class Refusal : std::uint8_t { None, EmptyInTemplate, WrongColour };
 
+// Where the last sheet went, as the status line says for a few seconds after it.
+enum class SheetWentNote : std::uint8_t { None, Printed, SavedAsPdf };
+
 // Whose pattern folder the program works in: the user's own (beside the program or in her data
 // folder), the class folder that the school's configuration names, or, when no folder of her own
 // can be made, the starter patterns that came with the program, which no one may change.
@@ -99,6 +102,7 @@ struct AppState {
   // seconds she is told to wait before the next one; 0: nothing to tell.
   qint64 LastPrintAt = 0;
   int PrintWaitSeconds = 0;
+  SheetWentNote SheetNote = SheetWentNote::None;
   QString Child;
   QString Account;
   QString Computer;

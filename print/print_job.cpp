@@ -71,13 +71,14 @@ bool OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
 
 }  // namespace
 
-bool PrintOrOfferPdf(TForm1& f, Sheet sheet) {
+SheetWent PrintOrOfferPdf(TForm1& f, Sheet sheet) {
   sheet.marks = ShownColourMarks(f.s);
   std::unique_ptr<Printer> printer = f.makePrinter();
   const Job job = printer ? Run(*printer, sheet) : Job::NotBegun;
   printer.reset();
   if (job == Job::NotBegun)
-    return OfferPdf(f, sheet, QFileInfo(f.s.PatternName).completeBaseName());
+    return OfferPdf(f, sheet, QFileInfo(f.s.PatternName).completeBaseName()) ? SheetWent::IntoAPdf
+                                                                             : SheetWent::Nowhere;
   if (job == Job::Failed) ReportPrintFailure(f);
-  return job == Job::Done;
+  return job == Job::Done ? SheetWent::ToThePrinter : SheetWent::Nowhere;
 }

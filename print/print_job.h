@@ -4,6 +4,8 @@
 struct Sheet;
 class TForm1;
 
-// The sheet carries the marks of the pattern shown; a PDF is named after the pattern. True when
-// the sheet went to the printer or into a PDF file.
-bool PrintOrOfferPdf(TForm1& f, Sheet sheet);
+// Where a sheet went.
+enum class SheetWent { Nowhere, ToThePrinter, IntoAPdf };
+
+// The sheet carries the marks of the pattern shown; a PDF is named after the pattern.
+SheetWent PrintOrOfferPdf(TForm1& f, Sheet sheet);

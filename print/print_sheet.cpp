@@ -1,6 +1,7 @@
 #include "print/print_sheet.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 #include "form/main_form.h"
 #include "print/print_job.h"
@@ -57,5 +58,18 @@ void PrintSheet(TForm1& f) {
   }
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells},
                  {X2, g.ColCount, g.RowCount, ex.PaintGrid}};
-  if (PrintOrOfferPdf(f, sheet) && !s.Teacher) s.LastPrintAt = now;
+  const SheetWent went = PrintOrOfferPdf(f, sheet);
+  if (went == SheetWent::Nowhere) return;
+  if (!s.Teacher) s.LastPrintAt = now;
+  // The status line says where the sheet went, for a few seconds.
+  s.SheetNote =
+      went == SheetWent::ToThePrinter ? SheetWentNote::Printed : SheetWentNote::SavedAsPdf;
+  Refresh(f, StatusBand(s.Geo));
+  QTimer::singleShot(kSheetNoteMs, &f.Form, [&f] { ForgetSheetNote(f); });
+}
+
+void ForgetSheetNote(TForm1& f) {
+  if (f.s.SheetNote == SheetWentNote::None) return;
+  f.s.SheetNote = SheetWentNote::None;
+  if (f.s.AppMode == msDone) Refresh(f, StatusBand(f.s.Geo));
 }

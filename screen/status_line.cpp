@@ -54,6 +54,9 @@ QString StatusLine(const AppState& s) {
     case msDone:
       // A cancelled painting may go on: its refusals are explained as while painting.
       if (s.PrintWaitSeconds > 0) return PrintPauseText(s.PrintWaitSeconds);
+      if (s.SheetNote == SheetWentNote::Printed) return U("Das Blatt ist beim Drucker.");
+      if (s.SheetNote == SheetWentNote::SavedAsPdf)
+        return U("Das Blatt ist als PDF-Datei gespeichert.");
       if (SheetReady(ex))
         return s.School.Clock ? CompletionText(ex.ElapsedSeconds, ex.ErrorCount)
                               : CompletionTextWithoutTime(ex.ErrorCount);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 
 #include "core/solution.h"
@@ -371,4 +372,39 @@ TEST(PrintSheet, TheTitleNameAndCountersReadAsTheProgramWritesThem) {
     EXPECT_EQ(text.contains(QStringLiteral("Richtige")), mode == msDone);
     EXPECT_TRUE(text.contains(QStringLiteral("Muster: Segelboot.msp")));
   }
+}
+
+// After Drucken the status line says for a few seconds where the sheet went, then the done
+// screen's line is back; a sheet that went nowhere says nothing.
+TEST(PrintSheet, TheStatusLineSaysWhereTheSheetWentForAFewSeconds) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  f.Timer1.onTick = nullptr;
+  h.AddPattern(QStringLiteral("Punkt.mcp"),
+               PatternFromArt({"r....", ".....", ".....", ".....", "....."}, ekCopy,
+                              {{'r', MakeColor(200, 20, 20)}}));
+  exercise_checks::OpenPattern(h, QStringLiteral("Punkt.mcp"));
+  h.ClickTemplateCell(0, 0);
+  h.ClickPaintCell(0, 0);
+  ASSERT_EQ(f.s.AppMode, msDone);
+  const QString done = StatusLine(f.s);
+  h.Click(f.sh_Printer);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, QString::fromUtf8("Das Blatt ist beim Drucker.")));
+  ForgetSheetNote(f);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, done));
+  // No printer, and the PDF declined: nothing went anywhere, and nothing is said.
+  h.printerFails = true;
+  h.dialogs.answers.push_back(MsgButton::No);
+  h.Click(f.sh_Printer);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, done));
+  // Saved as a PDF instead.
+  QTemporaryDir folder;
+  h.dialogs.answers.push_back(MsgButton::Yes);
+  h.dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("Punkt.pdf")));
+  h.Click(f.sh_Printer);
+  EXPECT_TRUE(exercise_checks::StatusShows(
+      h, QString::fromUtf8("Das Blatt ist als PDF-Datei gespeichert.")));
+  // The note goes by itself after its few seconds.
+  QTest::qWait(kSheetNoteMs + 300);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, done));
 }
