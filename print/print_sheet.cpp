@@ -61,10 +61,10 @@ void PrintSheet(TForm1& f) {
   const SheetWent went = PrintOrOfferPdf(f, sheet);
   if (went == SheetWent::Nowhere) return;
   if (!s.Teacher) s.LastPrintAt = now;
-  // The status line says where the sheet went, for a few seconds.
+  // The done screen's status line says where the sheet went, for a few seconds.
   s.SheetNote =
       went == SheetWent::ToThePrinter ? SheetWentNote::Printed : SheetWentNote::SavedAsPdf;
-  Refresh(f, StatusBand(s.Geo));
+  if (s.AppMode == msDone) Refresh(f, StatusBand(s.Geo));
   QTimer::singleShot(kSheetNoteMs, &f.Form, [&f] { ForgetSheetNote(f); });
 }
 
