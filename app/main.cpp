@@ -106,6 +106,9 @@ int main(int argc, char* argv[]) {
   form.Form.onFirstPicture = [&audio] { audio.Start(); };
   form.Form.setGeometry(screen);
   form.Form.showFullScreen();
+  // The start screen shows while the folders are looked at.
+  FormStart(form);
+  if (form.EndRequested()) return 0;
   const int exitCode = app.exec();
   FormDestroy(form);
   return exitCode;

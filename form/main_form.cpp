@@ -14,6 +14,8 @@ TForm1::TForm1(const FormEnvironment& env)
       makePrinter(env.makePrinter),
       writable(env.writable),
       listFolder(env.listFolder),
+      lookAtFolder(env.lookAtFolder),
+      writePattern(env.writePattern),
       patience(env.patience),
       takePictures(env.takePictures),
       appendResult(env.appendResult),

@@ -45,6 +45,10 @@ struct FormEnvironment {
   // The class pattern folder that the school's configuration names; empty: none.
   QString classFolder;
   FolderListing listFolder = ListOrdinaryFiles;
+  FolderLook lookAtFolder = LookAtFolder;
+  // Writes a pattern file as the pattern files are written; tests put a slow one in its place.
+  // Empty: the usual writing.
+  std::function<bool(const QString& path, const TPatternRecord& pattern)> writePattern;
   Patience patience;  // how long a slow pattern folder is waited for
   int screenWidth = 0;
   int screenHeight = 0;
@@ -120,6 +124,8 @@ class TForm1 {
   std::function<std::unique_ptr<Printer>()> makePrinter;
   WritableTest writable;
   FolderListing listFolder;
+  FolderLook lookAtFolder;
+  std::function<bool(const QString& path, const TPatternRecord& pattern)> writePattern;
   Patience patience;
   std::function<PictureSet()> takePictures;
   std::function<bool(const QString& folder, const QString& file, const std::string& line)>

@@ -179,9 +179,9 @@ TEST(ClassFolder, AFolderThatMayNotBeReadCannotServe) {
   const QString locked = dir.path() + QStringLiteral("/klasse");
   ASSERT_TRUE(QDir().mkdir(locked));
   ASSERT_TRUE(QFile::setPermissions(locked, QFile::WriteOwner));
-  EXPECT_EQ(CheckClassFolder(locked), ClassFolderFault::Unreadable);
+  EXPECT_EQ(CheckClassFolder(locked, LookAtFolder(locked)), ClassFolderFault::Unreadable);
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_EQ(CheckClassFolder(locked), ClassFolderFault::None);
+  EXPECT_EQ(CheckClassFolder(locked, LookAtFolder(locked)), ClassFolderFault::None);
 }
 
 TEST(ClassFolder, APupilOpensEverythingButHerSaveIsRefusedAndHerDesignKept) {

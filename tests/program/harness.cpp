@@ -137,6 +137,8 @@ TForm1& ProgramHarness::Start() {
   env.account = {QStringLiteral("lena"), QStringLiteral("Lena Sommer"), QStringLiteral("pc-07")};
   if (options_.appendResult) env.appendResult = options_.appendResult;
   if (options_.listFolder) env.listFolder = options_.listFolder;
+  if (options_.lookAtFolder) env.lookAtFolder = options_.lookAtFolder;
+  env.writePattern = options_.writePattern;
   env.patience = options_.patience;
   env.screenWidth = options_.width;
   env.screenHeight = options_.height;
@@ -153,6 +155,8 @@ TForm1& ProgramHarness::Start() {
     form_->Form.setGeometry(0, 0, options_.width, options_.height);
     form_->Form.show();
   }
+  ProcessEvents();
+  if (!form_->EndRequested()) FormStart(*form_);
   ProcessEvents();
   return *form_;
 }

@@ -38,6 +38,10 @@ struct HarnessOptions {
   bool homeWritable = true;
   // The listing of the pattern folder; empty: the real one.
   FolderListing listFolder = {};
+  // The look at a folder that may lie on a network, and the writing of a pattern file; empty:
+  // the real ones.
+  FolderLook lookAtFolder = {};
+  std::function<bool(const QString& path, const TPatternRecord& pattern)> writePattern = {};
   // What the school decides, and whether the user is one of its teachers.
   TSchoolRules school = {};
   bool teacher = true;
