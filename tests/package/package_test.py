@@ -21,7 +21,8 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+E2E = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e")
+sys.path.insert(0, E2E)
 import designer_e2e  # noqa: E402
 import driver  # noqa: E402
 from driver import EMPTY, Failure, Session, read_bmp  # noqa: E402
@@ -691,6 +692,60 @@ def step_school_rules(args, teacher, pupil, group, classroom, school_root):
         check(crossed > 10, f"the {who}'s program does not start quiet")
 
 
+def step_class_folder_that_hangs(args, pupil, school_root):
+    """The class folder on a file system that stops answering, as a network's can: bindfs over a
+    folder, its process stopped. The program shows its start screen at once and answers the
+    window system throughout; after about ten seconds it names the folder as not answering and
+    goes on with the pupil's own folder."""
+    real = os.path.join(school_root, "Netz")
+    mount = os.path.join(school_root, "Netzordner")
+    os.makedirs(real)
+    os.makedirs(mount)
+    shutil.copy(os.path.join(INSTALLED, "Reihen", PATTERN), real)
+    bindfs = subprocess.Popen(["bindfs", "-f", "-o", "allow_other", real, mount],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    config = os.path.join(school_root, "xdg-netz")
+    try:
+        deadline = time.monotonic() + 10
+        while not os.path.ismount(mount):
+            if bindfs.poll() is not None or time.monotonic() > deadline:
+                print(f"no FUSE mount could be made here, the hang test is left out: "
+                      f"{bindfs.stderr.read().decode(errors='replace') if bindfs.stderr else ''}")
+                return
+            time.sleep(0.1)
+        check(os.path.exists(os.path.join(mount, PATTERN)), "the mount does not show the folder")
+        write_configuration(config, mount)
+        bindfs.send_signal(signal.SIGSTOP)
+        with InstalledSession(pupil, args.width, args.height, args.artifacts, "netz",
+                              config) as session:
+            began = time.monotonic()
+            proc = session.start()
+            answers = subprocess.run(
+                ["/usr/bin/python3", os.path.join(E2E, "answers.py"), "--display",
+                 session.display, "--pid", str(proc.pid), "--seconds", "12", "--within", "0.1"],
+                capture_output=True, text=True)
+            check(answers.returncode == 0,
+                  f"the window did not answer throughout: {answers.stderr}{answers.stdout}")
+            print(f"the class folder that hangs: {answers.stdout.strip()}")
+            driver.wait_for_box(session, proc)
+            check(time.monotonic() - began < 30, "the message came late")
+            press_ok_of_warning(session, proc, "the class folder that does not answer")
+            # The pupil's own folder serves instead, made after the usual question.
+            box = driver.wait_for_box(session, proc)
+            session.park_pointer()
+            press_default_button(session, box, "the pattern folder question")
+            session.expect("start screen", driver.start_screen_ready(session), timeout=60)
+            check(proc.poll() is None, "the program ended")
+    finally:
+        bindfs.send_signal(signal.SIGCONT)
+        subprocess.run(["umount", "-l", mount], capture_output=True)
+        bindfs.terminate()
+        try:
+            bindfs.wait(10)
+        except subprocess.TimeoutExpired:
+            bindfs.kill()
+
+
 def step_missing_class_folder(args, pupil, classroom):
     """A configuration that names a folder that is not there: the program says so, naming it,
     and goes on with the pupil's usual folder, which it offers to make as always."""
@@ -820,6 +875,7 @@ def main():
         step_teacher_reads_the_overview(args, teacher, results, config, lines)
         write_configuration(config, classroom)
         step_school_rules(args, teacher, pupil, group, classroom, school_root)
+        step_class_folder_that_hangs(args, second, school_root)
         step_missing_class_folder(args, pupil, classroom)
         step_locked_home(args)
         step_remove()
