@@ -19,7 +19,7 @@
 #include "platform/form_widget.h"
 #include "platform/printer.h"
 #include "platform/results_files.h"
-#include "platform/results_writer.h"
+#include "platform/background_writer.h"
 #include "platform/shape.h"
 #include "platform/tiled_background.h"
 #include "platform/timer.h"
@@ -131,7 +131,7 @@ class TForm1 {
   std::function<bool(const QString& folder, const QString& file, const std::string& line)>
       appendResult;
   // Takes the results' lines off the window's thread; none where nothing is recorded.
-  std::unique_ptr<ResultsWriter> Results;
+  std::unique_ptr<BackgroundWriter> Results;
 
   // Asks the application to end; takes effect when control returns to the message loop.
   void RequestEnd();

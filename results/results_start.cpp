@@ -7,7 +7,7 @@
 #include "core/results.h"
 #include "form/main_form.h"
 #include "platform/off_thread.h"
-#include "platform/results_writer.h"
+#include "platform/background_writer.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void SetUpResults(TForm1& f) {
         f.dialogs.ChooseName(QStringLiteral("Wer malt heute?"), found->names), s.Child);
   const QString file =
       QString::fromStdString(ResultsFileName(s.Account.toStdString(), s.Computer.toStdString()));
-  f.Results = std::make_unique<ResultsWriter>(
+  f.Results = std::make_unique<BackgroundWriter>(
       [append = f.appendResult, folder, file](const std::string& line) {
         return append(folder, file, line);
       });
