@@ -4,18 +4,22 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/main_buttons.h"
 #include "app/main_window.h"
 #include "app/start_preparation.h"
 #include "app/startup.h"
+#include "designer/design_recovery.h"
 #include "form/pictures.h"
 #include "overview/overview_start.h"
 #include "overview/results_cleanup.h"
 #include "pattern/pattern_folder.h"
 #include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
+#include "platform/quit_signals.h"
 #include "platform/school_settings.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
@@ -106,6 +110,14 @@ int main(int argc, char* argv[]) {
   form.Form.onFirstPicture = [&audio] { audio.Start(); };
   form.Form.setGeometry(screen);
   form.Form.showFullScreen();
+  // The desktop session's end and a closed terminal end the program cleanly, an unsaved design
+  // kept first.
+  OnQuitSignals([&form] {
+    KeepRecoveryNow(form);
+    QCoreApplication::quit();
+  });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                   [&form](QSessionManager& manager) { SessionEnds(form, manager); });
   // The start screen shows while the folders are looked at.
   FormStart(form);
   if (form.EndRequested()) return 0;

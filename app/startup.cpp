@@ -5,6 +5,7 @@
 
 #include "core/kinds.h"
 #include "core/solution.h"
+#include "designer/design_recovery.h"
 #include "form/main_form.h"
 #include "form/pictures.h"
 #include "form/sound.h"
@@ -132,9 +133,15 @@ void FormStart(TForm1& f) {
   f.FileListBox1.SetFolder(s.PatternFolder, {});
   f.SaveDialog1.initialDir = s.PatternFolder;
   f.OpenDialog1.initialDir = s.PatternFolder;
+  if (f.EndRequested()) return;
+  // A design the last run could not save is offered again, and kept safe from now on.
+  OfferRecoveredDesign(f);
+  f.RecoveryTimer.Start();
 }
 
 void FormDestroy(TForm1& f) {
+  // An unsaved design is kept as it is.
+  KeepRecoveryNow(f);
   // An exercise still running when the program ends leaves its line.
   RecordIfRunning(f);
 }

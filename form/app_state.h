@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/app_mode.h"
 #include "core/exercise.h"
@@ -103,6 +104,11 @@ struct AppState {
   qint64 LastPrintAt = 0;
   int PrintWaitSeconds = 0;
   SheetWentNote SheetNote = SheetWentNote::None;
+  // The unsaved design as the recovery file would keep it, how many seconds it has rested so, and
+  // what the file holds now (empty: no file).
+  std::string RecoveryPending;
+  int RecoveryRest = 0;
+  std::string RecoveryKept;
   QString Child;
   QString Account;
   QString Computer;

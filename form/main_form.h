@@ -12,6 +12,7 @@
 #include "form/pictures.h"
 #include "platform/account.h"
 #include "platform/audio.h"
+#include "platform/background_writer.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -19,7 +20,6 @@
 #include "platform/form_widget.h"
 #include "platform/printer.h"
 #include "platform/results_files.h"
-#include "platform/background_writer.h"
 #include "platform/shape.h"
 #include "platform/tiled_background.h"
 #include "platform/timer.h"
@@ -132,6 +132,9 @@ class TForm1 {
       appendResult;
   // Takes the results' lines off the window's thread; none where nothing is recorded.
   std::unique_ptr<BackgroundWriter> Results;
+  // Keeps an unsaved design in the recovery file, off the window's thread; looked at every second.
+  std::unique_ptr<BackgroundWriter> Recovery;
+  Timer RecoveryTimer;
 
   // Asks the application to end; takes effect when control returns to the message loop.
   void RequestEnd();

@@ -142,9 +142,14 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     if (from == LoadSource::Chooser) f.FileListBox1.SetItemIndex(-1);
     return false;
   }
-  s.Pattern = *read;
+  TakePattern(s, *read, PatternNameOf(path), from);
+  return true;
+}
+
+void TakePattern(AppState& s, const TPatternRecord& read, const QString& name, LoadSource from) {
+  s.Pattern = read;
   s.ExerciseKind = static_cast<TExerciseKind>(s.Pattern.Kind);
-  s.PatternName = PatternNameOf(path);
+  s.PatternName = name;
   // The designer draws on the pattern's own counts, which may lie beyond the size bar's 5..20;
   // a continue pattern is drawn as its motif.
   if (from == LoadSource::Designer) {
@@ -152,5 +157,4 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     s.Geo.RowCount = s.Pattern.Rows;
     if (s.Pattern.Kind == ekContinue) NarrowToMotif(s);
   }
-  return true;
 }
