@@ -114,7 +114,8 @@ int main(int argc, char* argv[]) {
   // kept first.
   OnQuitSignals([&form] {
     KeepRecoveryNow(form);
-    QCoreApplication::quit();
+    // An end the program asked for itself: the windows close without a question.
+    form.RequestEnd();
   });
   QObject::connect(&app, &QGuiApplication::commitDataRequest,
                    [&form](QSessionManager& manager) { SessionEnds(form, manager); });

@@ -371,6 +371,57 @@ def step_end_program(session, proc):
     check(code == 0, f"the program ended with exit code {code}:\n{session.output(proc)}")
 
 
+def step_design_kept_over_the_end(args, user):
+    """A design drawn and not saved, the program then killed (a power cut) or sent SIGTERM (the
+    desktop session ends) a few seconds later: the next start offers it again, Ja brings it back
+    into the designer, and saved it is the design byte for byte. Nein removes what was kept."""
+    kept = os.path.join(user.home, ".local", "share", "zimbalu", "Entwurf-ungespeichert.zimbalu")
+    for how in (signal.SIGKILL, signal.SIGTERM, None):
+        name = {signal.SIGKILL: "kill", signal.SIGTERM: "term", None: "nein"}[how]
+        with InstalledSession(user, args.width, args.height, args.artifacts, f"kept-{name}") as s:
+            proc = driver.start_program(s)
+            drawn = draw_in_designer(s, from_start=True)
+            deadline = time.monotonic() + 20
+            while not os.path.exists(kept):
+                check(time.monotonic() < deadline, "the unsaved design was not kept")
+                time.sleep(0.2)
+            os.kill(proc.pid, how or signal.SIGKILL)
+            code = s.wait_exit(proc, 30)
+            if how == signal.SIGTERM:
+                check(code == 0, f"SIGTERM did not end the program cleanly: {code}")
+            check(os.path.exists(kept), "the kept design went with the program")
+        with InstalledSession(user, args.width, args.height, args.artifacts, f"back-{name}") as s:
+            proc = s.start()
+            box = driver.wait_for_box(s, proc)
+            if how is None:
+                driver.focused(s, box)
+                designer_e2e.xdotool(s, "key", "alt+n")
+                deadline = time.monotonic() + 30
+                while any(w[0] == box[0] for w in s.windows(proc)):
+                    check(time.monotonic() < deadline, "the offer did not close")
+                    time.sleep(0.2)
+                s.park_pointer()
+                s.expect("start screen", driver.start_screen_ready(s), timeout=60)
+                check(not os.path.exists(kept), "Nein did not remove the kept design")
+                continue
+            s.park_pointer()
+            press_default_button(s, box, "the offer of the kept design")
+            designer_e2e.design_screen(s)
+            designer_e2e.template_shows(s, drawn, "the design brought back")
+            s.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
+            designer_e2e.answer_file_dialog(s, proc, f"gerettet-{name}")
+            path = os.path.join(s.folder, "Reihen", f"gerettet-{name}.mcp")
+            designer_e2e.compare_bytes(designer_e2e.wait_for_file(path),
+                                       designer_e2e.expected_record(11, 11, 0, 1, drawn),
+                                       f"gerettet-{name}.mcp")
+            deadline = time.monotonic() + 10
+            while os.path.exists(kept):
+                check(time.monotonic() < deadline, "the kept design stayed after the save")
+                time.sleep(0.2)
+            os.kill(proc.pid, signal.SIGKILL)
+            s.wait_exit(proc, 30)
+
+
 def write_configuration(folder, class_folder, results_folder=None):
     """A system configuration folder (for $XDG_CONFIG_DIRS) that names the class folder, and
     the results folder where one is given."""
@@ -841,6 +892,7 @@ def main():
             step_paint_one_cell(session)
             step_design_and_save(session, proc, user)
             step_end_program(session, proc)
+        step_design_kept_over_the_end(args, user)
 
         # A class folder named in a system configuration: the teachers' group may write it,
         # everyone else read it.
