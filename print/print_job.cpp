@@ -34,6 +34,7 @@ void ReportPdfFailure(TForm1& f, const QString& path) {
 // Draws the sheet on the job; false when the job could not begin.
 enum class Job { NotBegun, Failed, Done };
 Job Run(Printer& printer, const Sheet& sheet) {
+  if (sheet.fillPage) printer.SetLandscape(WiderThanTall(sheet));
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (!printer.BeginDoc()) {
     QGuiApplication::restoreOverrideCursor();

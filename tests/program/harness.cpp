@@ -17,8 +17,8 @@ namespace {
 // A page picture that hands its page to the test when the job is over.
 class RecordingPrinter : public PagePicturePrinter {
  public:
-  RecordingPrinter(QSize size, QImage& keep)
-      : PagePicturePrinter(size.width(), size.height()), keep_(keep) {}
+  RecordingPrinter(QSize size, int dotsPerInch, QImage& keep)
+      : PagePicturePrinter(size.width(), size.height(), dotsPerInch), keep_(keep) {}
   ~RecordingPrinter() override { keep_ = Page(); }
 
  private:
@@ -147,7 +147,7 @@ TForm1& ProgramHarness::Start() {
   env.makePrinter = [this]() -> std::unique_ptr<Printer> {
     ++printJobs;
     if (printerFails) return nullptr;
-    return std::make_unique<RecordingPrinter>(pageSize, lastPage);
+    return std::make_unique<RecordingPrinter>(pageSize, pageDotsPerInch, lastPage);
   };
   env.quit = [this] { ++quitRequests; };
   form_ = CreateMainForm(env);

@@ -102,8 +102,10 @@ class ProgramHarness {
   ScriptedDialogs dialogs;
   FakeAudio audio;
   int quitRequests = 0;
-  // The printable page that the next print job draws on, in printer pixels.
+  // The printable page that the next print job draws on, in printer pixels, and how many of them
+  // make an inch.
   QSize pageSize{4800, 6000};
+  int pageDotsPerInch = 96;
   // The page of the last printed sheet, kept after the job ended.
   QImage lastPage;
   int printJobs = 0;

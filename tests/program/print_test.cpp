@@ -204,6 +204,24 @@ TEST(PrintScale, WholeScreenPixelsUnlessTheSheetWouldRunOffThePage) {
         << c.what;
 }
 
+// A worksheet fills its page, whatever the screen: the page's width or height over the sheet's
+// with its margin, the smaller.
+TEST(PrintScale, AWorksheetFillsItsPage) {
+  struct Case {
+    const char* what;
+    int pageWidth, pageHeight;
+    SheetExtent sheet;
+    double scale;
+  };
+  const Case cases[] = {
+      {"a wide sheet on a page on its side: the width", 3508, 2480, {911, 541}, 3508.0 / 971},
+      {"a tall sheet: the height", 2480, 3508, {500, 1200}, 3508.0 / 1260},
+      {"no page", 0, 3508, {500, 1200}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(PageFillingScale(c.pageWidth, c.pageHeight, c.sheet), c.scale) << c.what;
+}
+
 // -------------------------------------------------------------------------------------------
 // The whole sheet on the page
 
