@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
   form.Form.showFullScreen();
   // The desktop session's end and a closed terminal end the program cleanly, an unsaved design
   // kept first.
-  OnQuitSignals([&form] {
+  const QuitSignals quitSignals([&form] {
     KeepRecoveryNow(form);
     // An end the program asked for itself: the windows close without a question.
     form.RequestEnd();
