@@ -285,17 +285,8 @@ def step_start_and_create_the_users_folder(session, user):
 
 def step_paint_one_cell(session):
     """Chooser with a starter pattern, the kind bar, the painting screen, one painted cell."""
-    L = session.layout
-    pattern = driver.open_pattern(session, PATTERN)
-    P = L.for_pattern(pattern)
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
-        session, shot, pattern, pattern.solution(pattern.kind)))
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the painting screen",
-                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+    pattern = open_exercise(session, PATTERN)
+    P = session.layout.for_pattern(pattern)
 
     expected = pattern.solution(pattern.kind)
     colour, source = next(iter(pattern.colours().items()))
@@ -350,6 +341,21 @@ def step_design_and_save(session, proc, user):
     pattern = driver.Pattern(path)
     session.expect("the new pattern as the template",
                    lambda shot: driver.template_problems(session, shot, pattern))
+
+
+def open_exercise(session, name):
+    """The chooser, the pattern, Fertig twice: its painting screen."""
+    pattern = driver.open_pattern(session, name)
+    L = session.layout
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
+        session, shot, pattern, pattern.solution(pattern.kind)))
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the painting screen",
+                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+    return pattern
 
 
 def end_button(session):
@@ -517,16 +523,7 @@ def step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config):
                           config) as session:
         session.folder = os.path.dirname(classroom)
         proc = driver.start_program(session)
-        pattern = driver.open_pattern(session, "klasse.mcp")
-        L = session.layout
-        session.click(*L.chooser_done())
-        session.park_pointer()
-        session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
-            session, shot, pattern, pattern.solution(pattern.kind)))
-        session.click(*L.chooser_done())
-        session.park_pointer()
-        session.expect("the painting screen",
-                       lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+        pattern = open_exercise(session, "klasse.mcp")
         designer_e2e.paint_to_completion(session, pattern)
 
         before = folder_contents(classroom)
@@ -557,21 +554,6 @@ def choose_name_by_keys(session, proc, moves):
     driver.wait_for_window(session, proc)
     session.park_pointer()
     session.expect("start screen", driver.start_screen_ready(session), timeout=60)
-
-
-def open_exercise(session, name):
-    """The chooser, the pattern, Fertig twice: its painting screen."""
-    pattern = driver.open_pattern(session, name)
-    L = session.layout
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
-        session, shot, pattern, pattern.solution(pattern.kind)))
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the painting screen",
-                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
-    return pattern
 
 
 def step_pupils_record_results(args, pupils, classroom, results, config):
