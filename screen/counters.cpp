@@ -1,5 +1,6 @@
 #include "screen/counters.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "form/app_state.h"
@@ -49,11 +50,11 @@ void DrawCounters(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
   // A school may keep the clock from its children; the seconds are counted all the same.
   if (s.School.Clock) {
-    WriteText(c, g.TimeCountLeft, g.CounterTop, QStringLiteral("Zeit:"));
+    WriteText(c, g.TimeCountLeft, g.CounterTop, QCoreApplication::translate("Screens", "Zeit:"));
     DrawBox(c, g, TimeBox(g), s.Exercise.ElapsedSeconds);
   }
-  WriteText(c, g.RightCountLeft, g.CounterTop, QStringLiteral("Richtige:"));
-  WriteText(c, g.ErrorCountLeft, g.CounterTop, QStringLiteral("Fehler:"));
+  WriteText(c, g.RightCountLeft, g.CounterTop, QCoreApplication::translate("Screens", "Richtige:"));
+  WriteText(c, g.ErrorCountLeft, g.CounterTop, QCoreApplication::translate("Screens", "Fehler:"));
   DrawBox(c, g, RightBox(g), s.Exercise.RightCount);
   DrawBox(c, g, ErrorBox(g), s.Exercise.ErrorCount);
 }

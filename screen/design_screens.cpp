@@ -1,5 +1,6 @@
 #include "screen/design_screens.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/kinds.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-const QString kRepeatText = QStringLiteral("Das Muster wiederholen ab Spalte: ");
-
 // M, the paint box's middle, and B, its lower edge: everything below the swatches hangs off them.
 int Middle(const TGeometry& g) {
   return g.PaintBoxLeft + g.PaintBoxWidth / 2;
@@ -29,12 +28,14 @@ void DrawDesignButtons(Canvas& c, const AppState& s, const ScreenArt& art) {
   for (Icon icon :
        {Icon::New, Icon::Save, Icon::DesignOpen, Icon::Cancel, Icon::Done, Icon::DesignPrint})
     DrawIcon(c, art, s, icon);
-  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, QStringLiteral("Neu"));
-  WriteSmallText(c, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
-  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop, QString::fromUtf8("Öffnen"));
-  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop, QStringLiteral("Drucken"));
-  WriteSmallText(c, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
-  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
+  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, QCoreApplication::translate("Designer", "Neu"));
+  WriteSmallText(c, g.SaveLeft, g.CaptionTop, QCoreApplication::translate("Screens", "Speichern"));
+  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop,
+                 QCoreApplication::translate("Screens", "Öffnen"));
+  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop,
+                 QCoreApplication::translate("Screens", "Drucken"));
+  WriteSmallText(c, g.EscLeft, g.CaptionTop, QCoreApplication::translate("Screens", "Abbruch"));
+  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, QCoreApplication::translate("Screens", "Fertig"));
 }
 
 // The six kind pictures in two rows, each with its caption 55 pixels below its top.
@@ -43,7 +44,7 @@ void DrawKindPanel(Canvas& c, const AppState& s, const ScreenArt& art) {
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
     WriteSmallText(c, g.KindIconLeft[k] + texts.pictureCaptionOffset, g.KindIconTop[k] + 55,
-                   QString::fromUtf8(texts.panelCaption));
+                   QCoreApplication::translate("Kinds", texts.panelCaption));
   }
   for (int k = 1; k <= 6; ++k) DrawIcon(c, art, s, KindIcon(TExerciseKind(k)));
 }
@@ -85,16 +86,17 @@ void DrawDesignColumn(Canvas& c, const AppState& s, const ScreenArt& art) {
   const int B = DesignColumnBase(g);
   DrawKindPanel(c, s, art);
   WriteText(c, g.PaintBoxLeft, B - 120,
-            QStringLiteral("3. Festlegen, wie das Muster zu malen ist!"));
+            QCoreApplication::translate("Designer", "3. Festlegen, wie das Muster zu malen ist!"));
   DrawPaintBox(c, s, art);
   WriteText(c, g.PaintBoxLeft, B - 310,
-            QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen"));
+            QCoreApplication::translate("Designer", "2. Malfarbe wählen und Muster zeichnen"));
   WriteText(c, g.PaintBoxLeft, B - 390,
-            QStringLiteral("1. Zahl der Zeilen und Spalten einstellen"));
+            QCoreApplication::translate("Designer", "1. Zahl der Zeilen und Spalten einstellen"));
   // The heading 50 above the first line; where that lies above the screen, it stands above the
   // template's name line instead.
   const TDesignHeading heading = DesignHeadingPlace(g);
-  WriteText(c, heading.Left, heading.Top, QStringLiteral("Entwirf mit der Maus ein Muster."));
+  WriteText(c, heading.Left, heading.Top,
+            QCoreApplication::translate("Designer", "Entwirf mit der Maus ein Muster."));
 }
 
 }  // namespace
@@ -124,14 +126,23 @@ QRect DesignColumnRect(const TGeometry& g) {
   return QRect(g.W / 2, 0, g.W - g.W / 2, g.H - 100);
 }
 
+namespace {
+
+QString RepeatText(int column) {
+  return QCoreApplication::translate("Designer", "Das Muster wiederholen ab Spalte: %1")
+      .arg(column);
+}
+
+}  // namespace
+
 QString RepeatLine(const AppState& s) {
-  return kRepeatText + QString::number(s.Pattern.RepeatWidth + 1) + QStringLiteral("  ");
+  return RepeatText(s.Pattern.RepeatWidth + 1) + QStringLiteral("  ");
 }
 
 int RepeatBarLeft(Canvas& c, const AppState& s) {
   // The bar stands at x 376, right of the line as it runs on an 800-pixel screen; on a wider
   // screen the grid, and the line with it, begins further right, and the bar moves along so that
   // it never covers the line's end.
-  const QString widest = kRepeatText + QString::number(s.Geo.ColCount / 2 + 1);
+  const QString widest = RepeatText(s.Geo.ColCount / 2 + 1);
   return std::max(376, s.Geo.TemplateLeft + TextWidth14(c, widest) + 2);
 }

@@ -1,5 +1,7 @@
 #include "screen/screens.h"
 
+#include <QCoreApplication>
+
 #include "core/kinds.h"
 #include "core/screen_layout.h"
 #include "core/solution.h"
@@ -13,13 +15,10 @@
 #include "screen/icons.h"
 #include "screen/status_line.h"
 
-const char* const AuthorCredit = "Ein Malspiel der Zimbalu-Werkstatt, 2026";
+const char* const AuthorCredit =
+    QT_TRANSLATE_NOOP("Screens", "Ein Malspiel der Zimbalu-Werkstatt, 2026");
 
 namespace {
-
-QString U(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 struct Screen {
   Canvas& c;
@@ -28,35 +27,35 @@ struct Screen {
   const TGeometry& g;
 
   void Icon(::Icon icon) const { DrawIcon(c, art, s, icon); }
-  void Caption(int x, const char* text) const { WriteSmallText(c, x, g.CaptionTop, U(text)); }
+  void Caption(int x, const QString& text) const { WriteSmallText(c, x, g.CaptionTop, text); }
 };
 
 void DrawSoundButton(const Screen& d) {
   if (!SoundButtonShown(d.s)) return;
   d.Icon(d.s.SoundOn ? Icon::SoundOn : Icon::SoundOff);
-  d.Caption(d.g.SoundLeft, "Sound");
+  d.Caption(d.g.SoundLeft, QCoreApplication::translate("Screens", "Sound"));
 }
 
 // The end and open buttons, as the start and done screens have them.
 void DrawEndAndOpen(const Screen& d) {
   d.Icon(Icon::End);
-  d.Caption(d.g.W - 90, "Ende");
+  d.Caption(d.g.W - 90, QCoreApplication::translate("Screens", "Ende"));
   d.Icon(Icon::Open);
-  d.Caption(d.g.OpenLeft + 5, "Öffnen");
+  d.Caption(d.g.OpenLeft + 5, QCoreApplication::translate("Screens", "Öffnen"));
 }
 
 void DrawDesignButton(const Screen& d) {
   if (!DesignButtonShown(d.s)) return;
   d.Icon(Icon::Design);
-  d.Caption(d.g.W - 200, "Entwerfen");
+  d.Caption(d.g.W - 200, QCoreApplication::translate("Screens", "Entwerfen"));
 }
 
 // The chooser's and the kind step's way on and back.
 void DrawCancelAndDone(const Screen& d) {
   d.Icon(Icon::Cancel);
   d.Icon(Icon::Done);
-  d.Caption(d.g.EscLeft, "Abbruch");
-  d.Caption(d.g.OkLeft + 20, "Fertig");
+  d.Caption(d.g.EscLeft, QCoreApplication::translate("Screens", "Abbruch"));
+  d.Caption(d.g.OkLeft + 20, QCoreApplication::translate("Screens", "Fertig"));
 }
 
 // The welcome of a screen without a pattern: the large mascot, the title and the makers.
@@ -64,8 +63,9 @@ void DrawWelcome(const Screen& d) {
   d.Icon(Icon::Mascot);
   d.c.brush.style = BrushStyle::Clear;
   d.c.font = Font{QStringLiteral("Arial"), 20};
-  d.c.TextOut(d.g.W / 4 - 160, d.g.GridTop - 30, QStringLiteral("Malen mit Zimbalu"));
-  WriteText(d.c, d.g.W / 4 - 160, 120, U(AuthorCredit));
+  d.c.TextOut(d.g.W / 4 - 160, d.g.GridTop - 30,
+              QCoreApplication::translate("Program", "Malen mit Zimbalu"));
+  WriteText(d.c, d.g.W / 4 - 160, 120, QCoreApplication::translate("Screens", AuthorCredit));
 }
 
 void DrawTemplate(const Screen& d) {
@@ -89,7 +89,7 @@ void DrawKindIcon(const Screen& d, bool done) {
   d.Icon(KindIcon(d.s.ExerciseKind));
   const KindTexts& texts = TextsOf(d.s.ExerciseKind);
   d.Caption(d.g.KindIconLeft[1] + (done ? texts.doneOffset : texts.paintingOffset),
-            done ? texts.doneCaption : texts.paintingCaption);
+            QCoreApplication::translate("Kinds", done ? texts.doneCaption : texts.paintingCaption));
 }
 
 void DrawStart(const Screen& d) {
@@ -105,11 +105,14 @@ void DrawPainting(const Screen& d) {
   DrawSoundButton(d);
   DrawPaintArea(d, PaintingShown(d.s));
   d.Icon(Icon::Help);
-  d.Caption(g.HelpLeft, d.s.SolutionShown ? "Lösung verstecken" : "Lösung zeigen");
+  d.Caption(g.HelpLeft, d.s.SolutionShown
+                            ? QCoreApplication::translate("Screens", "Lösung verstecken")
+                            : QCoreApplication::translate("Screens", "Lösung zeigen"));
   d.Icon(Icon::CancelOrAgain);
-  d.Caption(g.EndLeft, "Abbrechen");
+  d.Caption(g.EndLeft, QCoreApplication::translate("Screens", "Abbrechen"));
   DrawCell(d.c, PaintColorSwatchRect(g), d.s.PaintColor, ShownColourMarks(d.s));
-  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop, QStringLiteral("Malfarbe"));
+  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop,
+                 QCoreApplication::translate("Screens", "Malfarbe"));
   DrawKindIcon(d, false);
   DrawCounters(d.c, d.s);
   d.Icon(Icon::SmallMascot);
@@ -122,11 +125,11 @@ void DrawDone(const Screen& d) {
   DrawPaintArea(d, d.s.Exercise.PaintGrid);
   DrawEndAndOpen(d);
   d.Icon(Icon::CancelOrAgain);
-  d.Caption(g.DeleteLeft - 10, "Noch einmal");
+  d.Caption(g.DeleteLeft - 10, QCoreApplication::translate("Screens", "Noch einmal"));
   DrawDesignButton(d);
   if (PrintButtonShown(d.s)) {
     d.Icon(Icon::Print);
-    d.Caption(g.PrinterLeft, "Drucken");
+    d.Caption(g.PrinterLeft, QCoreApplication::translate("Screens", "Drucken"));
   }
   DrawKindIcon(d, true);
   DrawCounters(d.c, d.s);
@@ -153,7 +156,8 @@ void DrawKindStep(const Screen& d) {
   d.Icon(Icon::SmallMascot);
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
-    d.Caption(d.g.KindIconLeft[k] + texts.pictureCaptionOffset, texts.barCaption);
+    d.Caption(d.g.KindIconLeft[k] + texts.pictureCaptionOffset,
+              QCoreApplication::translate("Kinds", texts.barCaption));
   }
   for (int k = 1; k <= 6; ++k) d.Icon(KindIcon(TExerciseKind(k)));
   DrawCancelAndDone(d);
@@ -166,9 +170,9 @@ void DrawRepeatStep(const Screen& d) {
   d.Icon(Icon::Save);
   d.Icon(Icon::Cancel);
   d.Icon(Icon::Done);
-  d.Caption(d.g.SaveLeft, "Speichern");
-  d.Caption(d.g.EscLeft, "Abbruch");
-  d.Caption(d.g.OkLeft + 20, "Fertig");
+  d.Caption(d.g.SaveLeft, QCoreApplication::translate("Screens", "Speichern"));
+  d.Caption(d.g.EscLeft, QCoreApplication::translate("Screens", "Abbruch"));
+  d.Caption(d.g.OkLeft + 20, QCoreApplication::translate("Screens", "Fertig"));
   // The painting grid shows the pattern continued with the motif's width.
   DrawPaintArea(d, d.s.SolutionGrid);
   WriteText(d.c, d.g.TemplateLeft, d.g.H - 130, RepeatLine(d.s));
