@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>CleanUp</name>
+    <message>
+        <source>Bitte den letzten Tag angeben, dessen Ergebnisse gelöscht werden sollen, zum Beispiel:
+  zimbalu --ergebnisse-loeschen-bis 2026-07-31
+</source>
+        <translation>Please give the last day whose results are to be deleted, for example:
+  zimbalu --ergebnisse-loeschen-bis 2026-07-31
+</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein gültiges Datum. Bitte als Jahr-Monat-Tag angeben, zum Beispiel 2026-07-31.
+</source>
+        <translation>“%1” is not a valid date. Please give it as year-month-day, for example 2026-07-31.
+</translation>
+    </message>
+    <message>
+        <source>Nach --ordner fehlt der Ordner, zum Beispiel: --ordner /srv/zimbalu/ergebnisse
+</source>
+        <translation>The folder is missing after --ordner, for example: --ordner /srv/zimbalu/ergebnisse
+</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ergebnisordner eingestellt. Er steht in zimbalu.conf unter [Ergebnisse] als Ordner=…, oder er wird mit --ordner ORDNER angegeben.
+</source>
+        <translation>No results folder is set. It is set in zimbalu.conf under [Ergebnisse] as Ordner=…, or given with --ordner FOLDER.
+</translation>
+    </message>
+    <message>
+        <source>Den Ergebnisordner „%1“ gibt es nicht, oder er kann nicht gelesen werden.
+</source>
+        <translation>The results folder “%1” does not exist, or it cannot be read.
+</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gab es bis einschließlich %2 keine Ergebnisse zu löschen.
+</source>
+        <translation>The folder “%1” had no results up to and including %2 to delete.
+</translation>
+    </message>
+    <message>
+        <source>Gelöscht: %1 bis einschließlich %2 aus %3 im Ordner „%4“:
+</source>
+        <extracomment>%1 the lines, %2 the last day, %3 the files, %4 the folder; the files&apos; names follow</extracomment>
+        <translation>Deleted: %1 up to and including %2 from %3 in the folder “%4”:
+</translation>
+    </message>
+    <message>
+        <source>Nicht geändert werden konnte %1 (fehlt die Berechtigung, sie zu lesen und zu schreiben?):
+</source>
+        <translation>%1 could not be changed (is the permission to read and write it missing?):
+</translation>
+    </message>
+    <message>
+        <source>Nicht geändert werden konnten %1 (fehlt die Berechtigung, sie zu lesen und zu schreiben?):
+</source>
+        <translation>%1 could not be changed (is the permission to read and write them missing?):
+</translation>
+    </message>
+</context>
+<context>
     <name>Designer</name>
     <message>
         <source>Neu</source>
@@ -326,6 +386,398 @@
     </message>
 </context>
 <context>
+    <name>Overview</name>
+    <message>
+        <source>de_DE</source>
+        <extracomment>The locale whose numbers, dates and alphabetical order the overview uses.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The form of a date in the overview and on its printed summary.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Keine Ergebnisdatei in diesem Ordner</source>
+        <translation>No results file in this folder</translation>
+    </message>
+    <message>
+        <source>%1 aus %2</source>
+        <extracomment>%1 the lines, %2 the files (&quot;12 Zeilen aus 3 Dateien&quot;)</extracomment>
+        <translation>%1 from %2</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>, davon %1 angezeigt</source>
+        <translation>, %1 of them shown</translation>
+    </message>
+    <message>
+        <source>%1 übersprungen</source>
+        <translation>%1 skipped</translation>
+    </message>
+    <message>
+        <source>nicht lesbar: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>nicht lesbar sind: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>Child: %1</translation>
+    </message>
+    <message>
+        <source>alle Kinder</source>
+        <translation>all children</translation>
+    </message>
+    <message>
+        <source>Muster: %1</source>
+        <translation>Pattern: %1</translation>
+    </message>
+    <message>
+        <source>alle Muster</source>
+        <translation>all patterns</translation>
+    </message>
+    <message>
+        <source>Art: %1</source>
+        <translation>Kind: %1</translation>
+    </message>
+    <message>
+        <source>alle Arten</source>
+        <translation>all kinds</translation>
+    </message>
+    <message>
+        <source>vom %1 bis %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>all days</translation>
+    </message>
+    <message>
+        <source>Ergebnisse-%1</source>
+        <translation>Results-%1</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Ergebnisse – Malen mit Zimbalu</source>
+        <translation>Results – Painting with Zimbalu</translation>
+    </message>
+    <message>
+        <source>Alle Übungen</source>
+        <translation>All exercises</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Der Verlauf zeigt das Kind, das oben unter „Kind“ gewählt ist, und sonst das erste Kind der Auswahl.</source>
+        <translation>The progress shows the child chosen above under “Child”, or else the first child of the selection.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Ordner wählen …</source>
+        <translation>Choose folder …</translation>
+    </message>
+    <message>
+        <source>Neu lesen</source>
+        <translation>Read again</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern …</source>
+        <translation>Save as CSV …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern …</source>
+        <translation>Save as PDF …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Child:</translation>
+    </message>
+    <message>
+        <source>&amp;Muster:</source>
+        <translation>&amp;Pattern:</translation>
+    </message>
+    <message>
+        <source>&amp;Art:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>&amp;von:</source>
+        <translation>&amp;from:</translation>
+    </message>
+    <message>
+        <source>&amp;bis:</source>
+        <translation>&amp;to:</translation>
+    </message>
+    <message>
+        <source>Alle &amp;zeigen</source>
+        <translation>Show &amp;all</translation>
+    </message>
+    <message>
+        <source>Ergebnisordner: keiner eingestellt</source>
+        <translation>Results folder: none set</translation>
+    </message>
+    <message>
+        <source>Ergebnisordner: %1</source>
+        <translation>Results folder: %1</translation>
+    </message>
+    <message>
+        <source>Ergebnisse werden gelesen …</source>
+        <translation>Reading the results …</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ergebnisordner eingestellt. Mit „Ordner wählen …“ lässt sich einer wählen.</source>
+        <translation>No results folder is set. “Choose folder …” chooses one.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht, oder er kann nicht gelesen werden.</source>
+        <translation>The folder “%1” does not exist, or it cannot be read.</translation>
+    </message>
+    <message>
+        <source>In den Ergebnisordner speichert die Übersicht nichts: Die Datei würde beim nächsten Lesen als Ergebnisse mitgezählt. Bitte einen anderen Ordner wählen.</source>
+        <translation>The overview saves nothing into the results folder: the file would be counted as results the next time it is read. Please choose another folder.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden.</source>
+        <translation>The file “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1 in „%2“</source>
+        <translation>Saved: %1 in “%2”</translation>
+    </message>
+    <message>
+        <source>In den Ergebnisordner speichert die Übersicht nichts. Bitte einen anderen Ordner wählen.</source>
+        <translation>The overview saves nothing into the results folder. Please choose another folder.</translation>
+    </message>
+    <message>
+        <source>Gespeichert: „%1“</source>
+        <translation>Saved: “%1”</translation>
+    </message>
+    <message>
+        <source>Ergebnisordner wählen</source>
+        <translation>Choose the results folder</translation>
+    </message>
+    <message>
+        <source>Tabelle als CSV speichern</source>
+        <translation>Save the table as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung drucken</source>
+        <translation>Print the summary</translation>
+    </message>
+    <message>
+        <source>Der Drucker hat die Zusammenfassung nicht angenommen. Ist ein Drucker eingerichtet? Mit „Als PDF speichern …“ lässt sie sich als Datei sichern.</source>
+        <translation>The printer did not take the summary. Is a printer set up? “Save as PDF …” keeps it as a file.</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung als PDF speichern</source>
+        <translation>Save the summary as PDF</translation>
+    </message>
+    <message>
+        <source>Für diese Auswahl gibt es keine Übungen.</source>
+        <translation>There are no exercises for this selection.</translation>
+    </message>
+    <message>
+        <source>%1 hat in dieser Auswahl keine Übungen.</source>
+        <translation>%1 has no exercises in this selection.</translation>
+    </message>
+    <message>
+        <source>Verlauf von %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source> am %1</source>
+        <translation> on %1</translation>
+    </message>
+    <message>
+        <source> vom %1 bis %2</source>
+        <translation> from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Sekunden (oben)</source>
+        <translation>Seconds (top)</translation>
+    </message>
+    <message>
+        <source>Fehler (unten)</source>
+        <translation>Mistakes (bottom)</translation>
+    </message>
+    <message>
+        <source>fertig</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>nicht fertig</source>
+        <translation>not finished</translation>
+    </message>
+    <message>
+        <source>Sekunden je Übung</source>
+        <translation>Seconds per exercise</translation>
+    </message>
+    <message>
+        <source>Fehler je Übung</source>
+        <translation>Mistakes per exercise</translation>
+    </message>
+    <message>
+        <source>Übungen nach Datum und Uhrzeit</source>
+        <translation>Exercises by date and time</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Konto</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Felder</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Richtige</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Sekunden (Median)</source>
+        <translation>Seconds (median)</translation>
+    </message>
+    <message>
+        <source>zuletzt</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Ergebnisse – Zusammenfassung</source>
+        <translation>Results – Summary</translation>
+    </message>
+    <message>
+        <source>Gedruckt am %1</source>
+        <translation>Printed on %1</translation>
+    </message>
+    <message>
+        <source>Ordner: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Auswahl: %1</source>
+        <translation>Selection: %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <comment>counted</comment>
+        <translation>exercises</translation>
+    </message>
+    <message>
+        <source>dd.MM.</source>
+        <extracomment>A day on the chart&apos;s axis, without its year: German &quot;17.12.&quot;</extracomment>
+        <translation>dd/MM</translation>
+    </message>
+</context>
+<context>
     <name>Patterns</name>
     <message>
         <source>Du hast noch kein Muster<byte value="xd"/>aus der Liste gewählt!</source>
@@ -444,6 +896,32 @@ You have already started the program!!!!</translation>
     <message>
         <source>Wer malt heute?</source>
         <translation>Who is painting today?</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolRules</name>
+    <message>
+        <source>versteht Zimbalu nicht, erlaubt sind &quot;an&quot; und &quot;aus&quot;</source>
+        <translation>is not understood by Zimbalu; &quot;an&quot; and &quot;aus&quot; are allowed</translation>
+    </message>
+    <message>
+        <source>versteht Zimbalu nicht, erlaubt sind ganze Sekunden von 0 bis 3600</source>
+        <translation>is not understood by Zimbalu; whole seconds from 0 to 3600 are allowed</translation>
+    </message>
+    <message>
+        <source>ist kein Name einer Gruppe</source>
+        <translation>is not the name of a group</translation>
+    </message>
+    <message>
+        <source>kennt Zimbalu nicht</source>
+        <translation>is not known to Zimbalu</translation>
+    </message>
+    <message>
+        <source>zimbalu: %1: [Schule] %2=%3 %4; es gilt, was ohne den Eintrag gilt.
+</source>
+        <extracomment>%1 the file, %2 the key, %3 its value, %4 why it is not taken</extracomment>
+        <translation>zimbalu: %1: [Schule] %2=%3 %4; what holds without the entry holds.
+</translation>
     </message>
 </context>
 <context>
