@@ -37,24 +37,38 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
     connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
 
-Canvas& FormWidget::Window() {
+Canvas& FormWidget::OwnSurface() const {
   if (window_.Image().isNull() || QSize(window_.Width(), window_.Height()) != surfaceSize_)
     window_.SetSize(surfaceSize_.width(), surfaceSize_.height());
   return window_;
+}
+
+const Canvas& FormWidget::Window() const {
+  return Shown() ? *shown_ : OwnSurface();
+}
+
+bool FormWidget::FitsSurface(const Canvas& canvas) const {
+  return canvas.Ratio() == window_.Ratio() &&
+         canvas.Image().size() == window_.ToDevice(Surface()).size();
 }
 
 void FormWidget::SetSurfaceSize(int width, int height) {
   surfaceSize_ = QSize(std::max(width, 0), std::max(height, 0));
   window_.SetRatio(PixelRatio());
   window_.Image() = QImage();
+  shown_ = nullptr;
 }
 
 void FormWidget::CopyToWindow(const Canvas& source, const QRect& rect) {
-  if (rect.contains(Surface()) && source.Ratio() == window_.Ratio() &&
-      source.Image().size() == window_.ToDevice(Surface()).size())
-    window_.Image() = source.Image();
-  else
-    Window().CopyRect(rect, source, rect);
+  if (FitsSurface(source)) {
+    shown_ = &source;
+  } else {
+    // A canvas of another size: its part is copied onto a surface of the window's own, which
+    // starts as what the window showed.
+    if (Shown()) OwnSurface().CopyImage(0, 0, shown_->Image(), Surface());
+    shown_ = &window_;
+    OwnSurface().CopyRect(rect, source, rect);
+  }
   update(rect);
 }
 
@@ -82,14 +96,16 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
     const QRegion area = invalid_;
     invalid_ = QRegion();
     if (!onFormPaint) return;
-    // Outside the area that needed repainting the window keeps what it showed. The picture
-    // before is kept by sharing: drawing on the window afterwards leaves it as it was.
+    // Outside the area that needed repainting a window of its own surface keeps what it
+    // showed. The picture before is kept by sharing: drawing on the window afterwards leaves it
+    // as it was. A window that shows a canvas whole shows all of it.
     const QRegion outside = QRegion(Surface()) - area;
-    const QImage before = outside.isEmpty() ? QImage() : Window().Image();
+    const QImage before = outside.isEmpty() || Shown() ? QImage() : Window().Image();
     painting_ = area;
     onFormPaint();
     painting_ = QRegion();
-    for (const QRect& kept : outside) Window().CopyImage(kept.x(), kept.y(), before, kept);
+    if (!before.isNull() && !Shown())
+      for (const QRect& kept : outside) OwnSurface().CopyImage(kept.x(), kept.y(), before, kept);
     handlerPainted_ = true;
     update();
   });
@@ -97,18 +113,20 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
 
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  const Canvas& surface = Shown() ? *shown_ : window_;
+  const QImage& image = surface.Image();
   const QRect r = event->rect();
-  if (window_.Image().isNull()) {
+  if (image.isNull()) {
     p.fillRect(r, Qt::white);
-  } else if (window_.Ratio() == 1.0) {
-    p.drawImage(r.topLeft(), window_.Image(), r);
+  } else if (surface.Ratio() == 1.0) {
+    p.drawImage(r.topLeft(), image, r);
   } else {
     // The surface holds device pixels: they go onto the window one to one, unscaled.
-    const QRect device = window_.ToDevice(r).intersected(window_.Image().rect());
+    const QRect device = surface.ToDevice(r).intersected(image.rect());
     p.save();
     p.setWorldTransform(
         QTransform::fromScale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF()));
-    p.drawImage(QRectF(device), window_.Image(), QRectF(device));
+    p.drawImage(QRectF(device), image, QRectF(device));
     p.restore();
   }
   // Shapes with a visible pen show their outline, drawn inside their rectangle.
