@@ -1,5 +1,6 @@
 #include "platform/form_widget.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -115,18 +116,21 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const Canvas& surface = Shown() ? *shown_ : window_;
   const QImage& image = surface.Image();
-  const QRect r = event->rect();
+  // Only the rectangles that need it: a press repaints a cell and a counter far apart, and their
+  // bounding rectangle would be most of the screen.
   if (image.isNull()) {
-    p.fillRect(r, Qt::white);
+    for (const QRect& r : event->region()) p.fillRect(r, Qt::white);
   } else if (surface.Ratio() == 1.0) {
-    p.drawImage(r.topLeft(), image, r);
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image, r);
   } else {
     // The surface holds device pixels: they go onto the window one to one, unscaled.
-    const QRect device = surface.ToDevice(r).intersected(image.rect());
     p.save();
     p.setWorldTransform(
         QTransform::fromScale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF()));
-    p.drawImage(QRectF(device), image, QRectF(device));
+    for (const QRect& r : event->region()) {
+      const QRect device = surface.ToDevice(r).intersected(image.rect());
+      p.drawImage(QRectF(device), image, QRectF(device));
+    }
     p.restore();
   }
   // Shapes with a visible pen show their outline, drawn inside their rectangle.
@@ -164,6 +168,30 @@ void FormWidget::paintEvent(QPaintEvent* event) {
         onFirstPicture();
       });
   }
+  sent_ += event->region();
+  if (!waitAsked_) {
+    waitAsked_ = true;
+    QTimer::singleShot(0, this, [this] {
+      waitAsked_ = false;
+      WaitForTheShownPicture();
+    });
+  }
+}
+
+void FormWidget::WaitForTheShownPicture() {
+  // On X11 Qt hands the window system what a paint painted as shared memory, and before it paints
+  // over any of those pixels again it waits for the window system to have read them: a round
+  // trip to the X server. A press paints its counter where the last press painted it, so every
+  // press would wait so before its paint. Waited for here, once the paint is sent and nothing
+  // else is to be done, the next paint finds nothing to wait for. Beginning a paint of a pixel
+  // the last paints sent, and ending it without drawing, is that wait and changes nothing.
+  QBackingStore* store = backingStore();
+  const QRegion sent = sent_;
+  sent_ = QRegion();
+  if (!store || sent.isEmpty() || !isVisible()) return;
+  const QRect first = *sent.begin();
+  store->beginPaint(QRegion(first.x(), first.y(), 1, 1));
+  store->endPaint();
 }
 
 void FormWidget::SetFocusRings(const std::vector<QRect>& around) {

@@ -90,10 +90,14 @@ class FormWidget : public QWidget {
   bool FitsSurface(const Canvas& canvas) const;
   // Whether the window shows a canvas copied to it whole rather than a surface of its own.
   bool Shown() const { return shown_ && shown_ != &window_ && FitsSurface(*shown_); }
+  // Lets the window system catch up with what the last paints sent to it (see the definition).
+  void WaitForTheShownPicture();
   // The window's own surface, made white at the surface's size when it is needed.
   Canvas& OwnSurface() const;
   mutable Canvas window_;          // the own surface: no pixels until something is put on it
   const Canvas* shown_ = nullptr;  // the canvas the window shows: window_ or one copied whole
+  QRegion sent_;                   // what the paints since the last wait sent to the window system
+  bool waitAsked_ = false;
   QSize surfaceSize_;
   std::vector<Shape*> shapes_;
   std::vector<QRect> rings_;
