@@ -120,7 +120,7 @@ Canvas::MeasuredFont& Canvas::Measured() const {
   for (MeasuredFont& m : measured_)
     if (m.font.name == font.name && m.font.points == font.points) return m;
   const QFont qt = ToQFont(font);
-  return measured_.emplace_back(MeasuredFont{font, qt, QFontMetrics(qt), {}});
+  return measured_.emplace_back(MeasuredFont{font, qt, QFontMetrics(qt), {}, {}});
 }
 
 void Canvas::FillDevice(const QRect& device, TColor color) {
@@ -227,16 +227,17 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::TextOut(int x, int y, const QString& text) {
   if (brush.style == BrushStyle::Clear && !TextMayReach(x, y, text)) return;
-  const MeasuredFont& m = Measured();
+  MeasuredFont& m = Measured();
   const QFontMetrics& fm = m.metrics;
   const int width = TextWidth(text);
   if (brush.style == BrushStyle::Solid) FillRect(QRect(x, y, width, fm.height()));
-  if (!Reaches(QRectF(x, y, width + 2, fm.height() + 2))) return;
+  if (text.isEmpty() || !Reaches(QRectF(x, y, width + 2, fm.height() + 2))) return;
   QPainter p(&image_);
   ClipPainter(p);
-  p.setFont(m.qt);
   p.setPen(Qt::black);
-  p.drawText(QPoint(x, y + fm.ascent()), text);
+  // The line's baseline where drawText at (x, y + ascent) puts it.
+  const QTextLayout& shaped = Shaped(m, text);
+  shaped.draw(&p, QPointF(x, y + fm.ascent() - shaped.lineAt(0).ascent()));
 }
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
@@ -247,11 +248,24 @@ void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
 }
 
 int Canvas::TextWidth(const QString& text) const {
-  // The numbers of the counters change on every press: the kept widths are let go now and then.
-  QHash<QString, int>& widths = Measured().widths;
-  if (const auto known = widths.constFind(text); known != widths.constEnd()) return *known;
-  if (widths.size() > 512) widths.clear();
-  return widths[text] = Measured().metrics.horizontalAdvance(text);
+  // The numbers of the counters change on every press: the kept widths and shapes are let go
+  // now and then.
+  MeasuredFont& m = Measured();
+  if (const auto known = m.widths.constFind(text); known != m.widths.constEnd()) return *known;
+  if (m.widths.size() > 512) m.widths.clear();
+  return m.widths[text] = qRound(Shaped(m, text).lineAt(0).horizontalAdvance());
+}
+
+const QTextLayout& Canvas::Shaped(MeasuredFont& m, const QString& text) {
+  if (const auto known = m.shaped.constFind(text); known != m.shaped.constEnd()) return **known;
+  if (m.shaped.size() > 256) m.shaped.clear();
+  auto layout = std::make_shared<QTextLayout>(text, m.qt);
+  layout->setCacheEnabled(true);  // keeps the glyphs for drawing
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  m.shaped.insert(text, layout);
+  return *layout;
 }
 
 QString Canvas::ElidedText(const QString& text, int width) const {

@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -123,14 +125,19 @@ class Canvas {
   // Whether a drawing within the rectangle (logical) can change anything under the clip.
   bool Reaches(const QRectF& rect) const;
   // The current font as Qt draws it, and its measures, made once for each font; the widths of
-  // the texts measured in it are kept, as the screens write the same texts again and again.
+  // the texts measured in it are kept, and the texts as shaped into glyphs, as the screens
+  // write the same texts again and again: shaping is most of what writing a text costs.
   struct MeasuredFont {
     Font font;
     QFont qt;
     QFontMetrics metrics;
     QHash<QString, int> widths;
+    QHash<QString, std::shared_ptr<const QTextLayout>> shaped;
   };
   MeasuredFont& Measured() const;
+  // The text shaped in the font, as one line that begins at its left edge: measured by its
+  // advance, drawn by the same glyphs Qt's drawText places.
+  static const QTextLayout& Shaped(MeasuredFont& m, const QString& text);
   // Fills the device pixels of the rectangle, clipped to the surface.
   void FillDevice(const QRect& device, TColor color);
   QImage image_;
