@@ -49,12 +49,64 @@ Canvas::Canvas(int width, int height) {
   SetSize(width, height);
 }
 
+// The painter ends before the surface it paints on goes.
+Canvas::~Canvas() {
+  kept_.End();
+}
+
+Canvas::KeptPainter::KeptPainter() = default;
+
+Canvas::KeptPainter::KeptPainter(const KeptPainter& other) {
+  other.End();
+}
+
+Canvas::KeptPainter::KeptPainter(KeptPainter&& other) noexcept {
+  other.End();
+}
+
+Canvas::KeptPainter::~KeptPainter() = default;
+
+void Canvas::KeptPainter::End() const {
+  painter_.reset();
+}
+
+Canvas::KeptPainter& Canvas::KeptPainter::operator=(const KeptPainter& other) {
+  End();
+  other.End();
+  return *this;
+}
+
+Canvas::KeptPainter& Canvas::KeptPainter::operator=(KeptPainter&& other) noexcept {
+  End();
+  other.End();
+  return *this;
+}
+
+QImage& Canvas::Image() {
+  kept_.End();
+  return image_;
+}
+
+const QImage& Canvas::Image() const {
+  kept_.End();
+  return image_;
+}
+
+QPainter& Canvas::Painter() {
+  if (!kept_.painter_) {
+    kept_.painter_ = std::make_unique<QPainter>(&image_);
+    ClipPainter(*kept_.painter_);
+  }
+  return *kept_.painter_;
+}
+
 void Canvas::SetSize(int width, int height) {
   SetSizeUndrawn(width, height);
   image_.fill(Qt::white);
 }
 
 void Canvas::SetSizeUndrawn(int width, int height) {
+  kept_.End();
   image_ = NewSurfaceImage(ToDevice(width), ToDevice(height));
   image_.setDevicePixelRatio(ratio_);
 }
@@ -82,10 +134,12 @@ QRect Canvas::ToDevice(const QRect& rect) const {
 }
 
 void Canvas::SetClip(const QRect& rect) {
+  if (clip_ != rect) kept_.End();
   clip_ = rect;
 }
 
 void Canvas::ClearClip() {
+  if (clip_) kept_.End();
   clip_.reset();
 }
 
@@ -190,8 +244,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (!Reaches(QRectF(x1, y1, x2 - x1, y2 - y1))) return;
-  QPainter p(&image_);
-  ClipPainter(p);
+  QPainter& p = Painter();
   const bool clearPen = pen.style == PenStyle::Clear;
   if (clearPen) {
     p.setPen(Qt::NoPen);
@@ -213,8 +266,7 @@ void Canvas::LineTo(int x, int y) {
   const QRectF reach = QRectF(QPointF(penX_, penY_), QPointF(x, y)).normalized();
   if (pen.style != PenStyle::Clear &&
       Reaches(reach.adjusted(-pen.width, -pen.width, pen.width, pen.width))) {
-    QPainter p(&image_);
-    ClipPainter(p);
+    QPainter& p = Painter();
     QPen qpen(ToQColor(pen.color), std::max(pen.width, 1));
     qpen.setStyle(pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     qpen.setCapStyle(Qt::FlatCap);
@@ -232,8 +284,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   const int width = TextWidth(text);
   if (brush.style == BrushStyle::Solid) FillRect(QRect(x, y, width, fm.height()));
   if (text.isEmpty() || !Reaches(QRectF(x, y, width + 2, fm.height() + 2))) return;
-  QPainter p(&image_);
-  ClipPainter(p);
+  QPainter& p = Painter();
   p.setPen(Qt::black);
   // The line's baseline where drawText at (x, y + ascent) puts it.
   const QTextLayout& shaped = Shaped(m, text);
@@ -242,8 +293,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
   if (!Reaches(box)) return;
-  QPainter p(&image_);
-  ClipPainter(p);
+  QPainter& p = Painter();
   PaintTextInBox(p, box, text, ink);
 }
 
