@@ -11,10 +11,14 @@ private virtual screens (Xvfb) of one size, brings the program to its painting s
   - refused:  a press with a colour that does not belong there, right after a painted cell,
               until the error counter shows one more (the press also writes the refusal into
               the status line);
-  - floor:    a press on a cell of the floor, until the cell shows its new colour.
+  - floor:    a press on a cell of the floor, until the cell shows its new colour;
+  - writing floor: the same floor writing as well, on each press, its count into a box where
+              the program's error counter is and a line of text into the program's status band,
+              as a refused press must; until the box shows the new count.
 
 The time runs from just before the press is sent until the first read that shows the change; it
-prints the medians (and the 10th and 90th percentiles) and the ratios to the floor. Measure a
+prints the medians (and the 10th and 90th percentiles) and the ratios to the floor, and the
+refused press's ratio to the writing floor. Measure a
 release build on a quiet machine (see `uptime`). It needs the system's Python (python3-xlib is
 not used, only libX11 and libXtst through ctypes), Xvfb, xdotool and ImageMagick, as the
 end-to-end tests do.
@@ -48,9 +52,14 @@ FLOOR_SOURCE = r"""
 #include <vector>
 
 // A full-screen window with a grid of cells; a press fills the cell under it in the next colour.
+// Given a counter box and a status band, a press also counts itself in the box and writes one of
+// two lines into the band, as a refused press must show at least.
 class Floor : public QWidget {
  public:
-  Floor(int left, int top, int cell) : left_(left), top_(top), cell_(cell), colours_(400, 0) {}
+  Floor(int left, int top, int cell, QRect counter, QRect band)
+      : left_(left), top_(top), cell_(cell), colours_(400, 0), counter_(counter), band_(band) {
+    font_.setPixelSize(19);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -61,6 +70,15 @@ class Floor : public QWidget {
       if (box.intersects(event->rect()))
         p.fillRect(box, colours_[i] ? QColor(200, 40, 40) : QColor(245, 245, 245));
     }
+    p.setFont(font_);
+    if (counter_.intersects(event->rect())) {
+      p.fillRect(counter_, QColor(252, 201, 150));
+      p.drawText(counter_.topLeft() + QPoint(5, 20), QString::number(presses_));
+    }
+    if (band_.intersects(event->rect()))
+      p.drawText(band_.topLeft() + QPoint(200, 20),
+                 presses_ % 2 ? QStringLiteral("Falsche Farbe! Klicke auf die Farbe, mit der du malen willst!")
+                              : QStringLiteral("Wähle eine Farbe in der Vorlage und male das Muster nach!"));
   }
   void mousePressEvent(QMouseEvent* event) override {
     const int c = (event->position().toPoint().x() - left_) / cell_;
@@ -68,6 +86,9 @@ class Floor : public QWidget {
     if (c < 0 || r < 0 || c >= 20 || r >= 20) return;
     colours_[r * 20 + c] ^= 1;
     update(Box(c, r));
+    ++presses_;
+    if (!counter_.isEmpty()) update(counter_);
+    if (!band_.isEmpty()) update(band_);
   }
 
  private:
@@ -75,11 +96,19 @@ class Floor : public QWidget {
                                                cell_ - 1, cell_ - 1); }
   int left_, top_, cell_;
   std::vector<int> colours_;
+  QRect counter_, band_;
+  QFont font_{QStringLiteral("Arial")};
+  int presses_ = 0;
 };
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  Floor window(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]));
+  const auto rect = [&](int i) {
+    return argc > i + 3 ? QRect(std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]),
+                                std::atoi(argv[i + 3]))
+                        : QRect();
+  };
+  Floor window(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]), rect(4), rect(8));
   window.setWindowFlag(Qt::FramelessWindowHint);
   window.setGeometry(QGuiApplication::primaryScreen()->geometry());
   window.showFullScreen();
@@ -226,35 +255,40 @@ def main():
                          ((COLUMNS * ROWS - 1) // 2))
 
     print("load average before: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
-    with driver.Session(os.path.abspath(args.program), os.path.abspath(args.build_dir), width,
-                        height, name="click") as session, \
-            driver.Session(os.path.abspath(args.program), os.path.abspath(args.build_dir), width,
-                           height, name="floor") as floor_session:
+    program_path, build = os.path.abspath(args.program), os.path.abspath(args.build_dir)
+    with driver.Session(program_path, build, width, height, name="click") as session, \
+            driver.Session(program_path, build, width, height, name="floor") as floor_session, \
+            driver.Session(program_path, build, width, height, name="writing") as writing_session:
         write_pattern(os.path.join(session.folder, "Reihen", PATTERN_FILE))
         P = painting_screen(session)
         program = XScreen(session.display)
+        error_box = P.error_box()
+        band = (130, P.status_top, width - 130, 25)
 
         floor_program = build_floor(floor_session.temp)
-        floor_proc = subprocess.Popen(
-            [floor_program, str(P.paint_left), str(P.grid_top), str(P.cell)],
-            env=floor_session.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        floor_session.programs.append(floor_proc)
-        floor = XScreen(floor_session.display)
+        grid = [str(P.paint_left), str(P.grid_top), str(P.cell)]
+        floors = []
+        for each, extra in ((floor_session, []),
+                            (writing_session, [str(v) for v in error_box + band])):
+            proc = subprocess.Popen([floor_program] + grid + extra, env=each.env(),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            each.programs.append(proc)
+            floors.append(XScreen(each.display))
+        floor, writing = floors
         time.sleep(2)
 
         cells = [(c, r) for r in range(ROWS) for c in range(COLUMNS)
                  if (c, r) != (COLUMNS - 1, ROWS - 1)]
         random.Random(1).shuffle(cells)
         wrong = P.paint_cell(COLUMNS - 1, ROWS - 1)
-        error_box = P.error_box()
-        results = {"painted": [], "refused": [], "floor": []}
+        results = {"painted": [], "refused": [], "floor": [], "writing": []}
 
         def paint():
             x, y = P.paint_cell(*cells.pop())
             return program.press_until(x, y, (x, y, 1, 1), program.area(x, y, 1, 1))
 
-        # By turns, so that whatever else the machine does falls on all three alike, and in the
-        # order a child's presses come: a painted cell after a painted cell, a refused press
+        # By turns, so that whatever else the machine does falls on all of them alike, and in
+        # the order a child's presses come: a painted cell after a painted cell, a refused press
         # after a painted cell (its status line then changes to the refusal). The painted press
         # that follows a refusal takes the refusal from the status line again; it is not counted.
         for _ in range(args.presses):
@@ -265,12 +299,17 @@ def main():
             fx, fy = P.paint_cell(*cells[-1])
             results["floor"].append(floor.press_until(fx, fy, (fx, fy, 1, 1),
                                                       floor.area(fx, fy, 1, 1)))
+            results["writing"].append(writing.press_until(fx, fy, error_box,
+                                                          writing.area(*error_box)))
 
     print("screen %dx%d, cells of %d pixels; load average after: %s" %
           (width, height, P.cell, " ".join(open("/proc/loadavg").read().split()[:3])))
     base = summary("floor", results["floor"], None)
     summary("painted", results["painted"], base)
     summary("refused", results["refused"], base)
+    writes = summary("writing", results["writing"], base)
+    print("refused against the writing floor: ratio %.2f" %
+          (statistics.median(results["refused"]) * 1000 / writes))
 
 
 if __name__ == "__main__":
