@@ -16,6 +16,7 @@ TForm1::TForm1(const FormEnvironment& env)
       listFolder(env.listFolder),
       patience(env.patience),
       takePictures(env.takePictures),
+      takeScaledPictures(env.takeScaledPictures),
       appendResult(env.appendResult),
       quit_(env.quit) {
   s.ProgramFolder = env.programFolder;

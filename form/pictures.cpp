@@ -1,5 +1,10 @@
 #include "form/pictures.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "form/main_form.h"
 #include "pictures/background.h"
 #include "pictures/picture_drawings.h"
@@ -25,15 +30,22 @@ QImage PictureOver(Picture picture, const QColor& backdrop, double ratio) {
 
 }  // namespace
 
-QImage PictureAt(Picture picture, double ratio) {
-  return PictureOver(picture, Backdrop(), ratio);
-}
-
 PictureSet PicturesAt(double ratio) {
   const QColor backdrop = Backdrop();
   PictureSet drawn;
-  for (std::size_t i = 0; i < PictureCount; ++i)
-    drawn[i] = PictureOver(static_cast<Picture>(i), backdrop, ratio);
+  // Side by side on a few threads, each taking the next picture not yet begun: at 200 % the
+  // pictures take some twenty milliseconds one after another. Each is painted on an image of
+  // its own, which Qt allows on any thread.
+  std::atomic<std::size_t> next{0};
+  const auto draw = [&] {
+    for (std::size_t i = next++; i < PictureCount; i = next++)
+      drawn[i] = PictureOver(static_cast<Picture>(i), backdrop, ratio);
+  };
+  const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u), 6u) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(draw);
+  draw();
+  for (std::thread& thread : threads) thread.join();
   return drawn;
 }
 
@@ -58,6 +70,9 @@ bool LoadPictures(TForm1& f) {
   // On a scaled screen every picture is drawn anew at the screen's device pixels; the files,
   // made at ratio 1, were read all the same, so that a missing one is named as on any screen.
   const double ratio = f.Form.PixelRatio();
-  if (ratio != 1.0) f.Pictures = PicturesAt(ratio);
+  if (ratio == 1.0) return true;
+  PictureSet scaled = f.takeScaledPictures ? f.takeScaledPictures() : PictureSet{};
+  if (scaled[0].isNull() || scaled[0].devicePixelRatio() != ratio) scaled = PicturesAt(ratio);
+  f.Pictures = std::move(scaled);
   return true;
 }
