@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   // small mascot.
   QtDialogs dialogs;
   // On a scaled screen it is drawn at the screen's pixels, as the form's pictures are.
-  dialogs.SetMascot(preparation.SmallMascot());
+  dialogs.SetMascot([&preparation] { return preparation.SmallMascot(); });
   env.dialogs = &dialogs;
 
   const std::unique_ptr<TForm1> made = CreateMainForm(env);

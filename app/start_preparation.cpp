@@ -28,18 +28,23 @@ const PictureSet& StartPreparation::Scaled() {
 }
 
 QImage StartPreparation::SmallMascot() {
-  const auto slot = static_cast<std::size_t>(Picture::SmallMascot);
-  const QImage& read = Read()[slot];
-  return ratio_ == 1.0 || read.isNull() ? read : Scaled()[slot];
+  if (!mascot_) {
+    const auto slot = static_cast<std::size_t>(Picture::SmallMascot);
+    const QImage& read = Read()[slot];
+    mascot_ = ratio_ == 1.0 || read.isNull() ? read : Scaled()[slot];
+  }
+  return *mascot_;
 }
 
 PictureSet StartPreparation::TakePictures() {
+  SmallMascot();
   PictureSet taken = Read();
   read_ = PictureSet{};
   return taken;
 }
 
 PictureSet StartPreparation::TakeScaledPictures() {
+  SmallMascot();
   PictureSet taken = Scaled();
   scaled_ = PictureSet{};
   return taken;

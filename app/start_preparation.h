@@ -23,7 +23,7 @@ class StartPreparation {
   StartPreparation& operator=(const StartPreparation&) = delete;
 
   // The small mascot as the message boxes show it: as read, or drawn at the ratio where it is
-  // not 1; missing where its file cannot be read. Asked for before the pictures are taken.
+  // not 1; missing where its file cannot be read. Kept when the pictures are taken.
   QImage SmallMascot();
   // The pictures as read, as soon as they are read; one that cannot be read stays missing. To
   // be taken once.
@@ -42,6 +42,7 @@ class StartPreparation {
   std::future<PictureSet> drawnFuture_;
   std::optional<PictureSet> read_;
   std::optional<PictureSet> scaled_;
+  std::optional<QImage> mascot_;
   std::thread fontThread_;
   std::thread pictureThread_;
 };

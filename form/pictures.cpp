@@ -1,14 +1,13 @@
 #include "form/pictures.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
-#include <vector>
+#include <array>
 
 #include "form/main_form.h"
 #include "pictures/background.h"
 #include "pictures/picture_drawings.h"
 #include "platform/bmp_file.h"
+#include "platform/side_by_side.h"
 
 PictureSet ReadPictures(const QString& folder) {
   PictureSet pictures;
@@ -32,20 +31,20 @@ QImage PictureOver(Picture picture, const QColor& backdrop, double ratio) {
 
 PictureSet PicturesAt(double ratio) {
   const QColor backdrop = Backdrop();
+  // Side by side, the largest first: at 200 % the pictures take some twenty milliseconds one
+  // after another, most of them the large mascot's. Each is painted on an image of its own,
+  // which Qt allows on any thread.
+  std::array<Picture, PictureCount> order;
+  for (std::size_t i = 0; i < PictureCount; ++i) order[i] = static_cast<Picture>(i);
+  std::stable_sort(order.begin(), order.end(), [](Picture a, Picture b) {
+    const QSize sa = pictures::PictureSize(a), sb = pictures::PictureSize(b);
+    return sa.width() * sa.height() > sb.width() * sb.height();
+  });
   PictureSet drawn;
-  // Side by side on a few threads, each taking the next picture not yet begun: at 200 % the
-  // pictures take some twenty milliseconds one after another. Each is painted on an image of
-  // its own, which Qt allows on any thread.
-  std::atomic<std::size_t> next{0};
-  const auto draw = [&] {
-    for (std::size_t i = next++; i < PictureCount; i = next++)
-      drawn[i] = PictureOver(static_cast<Picture>(i), backdrop, ratio);
-  };
-  const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 1u), 6u) - 1;
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(draw);
-  draw();
-  for (std::thread& thread : threads) thread.join();
+  RunSideBySide(static_cast<int>(PictureCount), [&](int i) {
+    const Picture picture = order[static_cast<std::size_t>(i)];
+    drawn[Slot(picture)] = PictureOver(picture, backdrop, ratio);
+  });
   return drawn;
 }
 
