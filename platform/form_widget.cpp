@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/surface_image.h"
+
 MouseButton ToMouseButton(Qt::MouseButton button) {
   switch (button) {
     case Qt::RightButton:
@@ -112,22 +114,41 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
   });
 }
 
+QRegion FormWidget::CopiedStraight(const QRegion& region, const Canvas& surface) const {
+  // Painted on an image (Qt's backing store) at the window's own place.
+  QPoint offset;
+  QPaintDevice* target = redirected(&offset);
+  if (surface.Image().isNull() || !target || target->devType() != QInternal::Image ||
+      !offset.isNull())
+    return {};
+  QRegion copied;
+  for (const QRect& r : region) {
+    const QRect device = surface.ToDevice(r);
+    constexpr qint64 kLarge = qint64{1} << 20;  // device pixels
+    if (qint64{device.width()} * device.height() >= kLarge &&
+        CopySurfacePart(*static_cast<QImage*>(target), surface.Image(), device))
+      copied += r;
+  }
+  return copied;
+}
+
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const Canvas& surface = Shown() ? *shown_ : window_;
   const QImage& image = surface.Image();
   // Only the rectangles that need it: a press repaints a cell and a counter far apart, and their
   // bounding rectangle would be most of the screen.
+  const QRegion rest = event->region() - CopiedStraight(event->region(), surface);
   if (image.isNull()) {
-    for (const QRect& r : event->region()) p.fillRect(r, Qt::white);
+    for (const QRect& r : rest) p.fillRect(r, Qt::white);
   } else if (surface.Ratio() == 1.0) {
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image, r);
+    for (const QRect& r : rest) p.drawImage(r.topLeft(), image, r);
   } else {
     // The surface holds device pixels: they go onto the window one to one, unscaled.
     p.save();
     p.setWorldTransform(
         QTransform::fromScale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF()));
-    for (const QRect& r : event->region()) {
+    for (const QRect& r : rest) {
       const QRect device = surface.ToDevice(r).intersected(image.rect());
       p.drawImage(QRectF(device), image, QRectF(device));
     }

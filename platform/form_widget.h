@@ -90,6 +90,10 @@ class FormWidget : public QWidget {
   bool FitsSurface(const Canvas& canvas) const;
   // Whether the window shows a canvas copied to it whole rather than a surface of its own.
   bool Shown() const { return shown_ && shown_ != &window_ && FitsSurface(*shown_); }
+  // The part of the region of a paint that was copied from the surface straight into the image
+  // the window is painted on: large parts, in bands side by side on a few threads (at 4K the
+  // first picture is 33 MB of the window system's fresh memory). The rest is left to a painter.
+  QRegion CopiedStraight(const QRegion& region, const Canvas& surface) const;
   // Lets the window system catch up with what the last paints sent to it (see the definition).
   void WaitForTheShownPicture();
   // The window's own surface, made white at the surface's size when it is needed.

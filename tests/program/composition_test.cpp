@@ -2,6 +2,8 @@
 // a part drawn under a clip, and the window's repaint.
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -272,4 +274,19 @@ TEST(Composition, TheWindowShowsTheBuffersOwnPixels) {
   EXPECT_EQ(
       h.WindowPixel(f.s.Geo.PaintLeft + f.s.Geo.CellW / 2, f.s.Geo.PaintTop + f.s.Geo.CellH / 2),
       MakeColor(200, 20, 20));
+}
+
+// What the window system is given to show is the buffer, pixel for pixel: on a small screen,
+// where a painter copies it, and on a large one, where a whole screen is copied straight into
+// the window's backing store by several threads. Read back as the window system holds it.
+TEST(Composition, TheWindowSystemIsGivenTheBuffer) {
+  for (const auto& [W, H] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    ProgramHarness h({.width = W, .height = H});
+    TForm1& f = h.Start();
+    f.Form.repaint();
+    const QImage shown = f.Form.screen()->grabWindow(f.Form.winId()).toImage();
+    ASSERT_EQ(shown.size(), f.ScreenBuffer.Image().size());
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == f.ScreenBuffer.Image());
+  }
 }
