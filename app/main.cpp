@@ -4,15 +4,21 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/main_buttons.h"
 #include "app/main_window.h"
 #include "app/start_preparation.h"
 #include "app/startup.h"
+#include "designer/design_recovery.h"
 #include "form/pictures.h"
+#include "overview/overview_start.h"
+#include "overview/results_cleanup.h"
 #include "pattern/pattern_folder.h"
 #include "platform/qt_dialogs.h"
+#include "platform/quit_signals.h"
 #include "platform/school_settings.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
@@ -27,6 +33,8 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The results folder's clean-up runs from a terminal or a scheduled job, with no display.
+  if (AsksForResultsCleanUp(argc, argv)) return RunResultsCleanUp(argc, argv);
   if (!HasDisplay()) {
     std::fputs("Malen mit Zimbalu needs a graphical display (DISPLAY is not set).\n", stderr);
     return 1;
@@ -46,6 +54,19 @@ int main(int argc, char* argv[]) {
   if (germanDialogs.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&germanDialogs);
+  // The school's rules come from the system's files alone; a teachers' group makes everyone
+  // outside it a pupil.
+  env.school = ConfiguredSchoolRules(stderr);
+  env.teacher = !env.school.TeacherGroup || BelongsToGroup(*env.school.TeacherGroup);
+  // The teacher's overview of the results runs beside the program, in a window of its own; a
+  // pupil is told that it is the teachers'.
+  if (AsksForOverview(QCoreApplication::arguments())) {
+    if (env.teacher) return RunOverview(QCoreApplication::arguments());
+    QtDialogs().Message(MsgKind::Plain,
+                        QString::fromUtf8("Die Ergebnisse können nur Lehrkräfte ansehen."),
+                        {MsgButton::Ok});
+    return 1;
+  }
 
   SingleInstance guard;
   if (!guard.Acquire()) {
@@ -88,6 +109,18 @@ int main(int argc, char* argv[]) {
   form.Form.onFirstPicture = [&audio] { audio.Start(); };
   form.Form.setGeometry(screen);
   form.Form.showFullScreen();
+  // The desktop session's end and a closed terminal end the program cleanly, an unsaved design
+  // kept first.
+  const QuitSignals quitSignals([&form] {
+    KeepRecoveryNow(form);
+    // An end the program asked for itself: the windows close without a question.
+    form.RequestEnd();
+  });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                   [&form](QSessionManager& manager) { SessionEnds(form, manager); });
+  // The start screen shows while the folders are looked at.
+  FormStart(form);
+  if (form.EndRequested()) return 0;
   const int exitCode = app.exec();
   FormDestroy(form);
   return exitCode;

@@ -1,5 +1,8 @@
 #include "app/main_buttons.h"
 
+#include <QSessionManager>
+
+#include "designer/design_recovery.h"
 #include "designer/designer_buttons.h"
 #include "form/end_question.h"
 #include "form/main_form.h"
@@ -13,6 +16,17 @@ void ToggleSound(TForm1& f) {
   else
     f.audio.StopMusic();
   ShowScreen(f);
+}
+
+void SessionEnds(TForm1& f, QSessionManager& manager) {
+  // Where the session manager lets the program ask, the designer asks as it does before it is
+  // left; staying with the design asks the session not to end. The design is kept in any case.
+  if (manager.allowsInteraction()) {
+    const bool mayLeave = MayLeaveDesigner(f);
+    manager.release();
+    if (!mayLeave) manager.cancel();
+  }
+  KeepRecoveryNow(f);
 }
 
 bool FormCloseQuery(TForm1& f) {

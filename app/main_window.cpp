@@ -3,6 +3,7 @@
 #include "app/main_buttons.h"
 #include "app/shape_handlers.h"
 #include "app/startup.h"
+#include "designer/design_recovery.h"
 #include "screen/show.h"
 
 namespace {
@@ -46,6 +47,7 @@ void WireEvents(TForm1& f) {
   f.sh_pipette.onMouseUp = [&f](Shape&, MouseButton, int, int) { sh_pipetteMouseUp(f); };
 
   f.Timer1.onTick = [&f] { Timer1Timer(f); };
+  f.RecoveryTimer.onTick = [&f] { KeepRecoveryUpToDate(f); };
   f.FileListBox1.onChange = [&f] { FileListBox1Change(f); };
   f.FileListBox1.onDoubleClick = [&f] { FileListBox1DblClick(f); };
   f.sb_Cols.onChange = [&f] { sb_ColsChange(f); };

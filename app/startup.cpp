@@ -5,10 +5,13 @@
 
 #include "core/kinds.h"
 #include "core/solution.h"
+#include "designer/design_recovery.h"
 #include "form/main_form.h"
 #include "form/pictures.h"
 #include "form/sound.h"
 #include "pattern/pattern_folder.h"
+#include "pattern/slow_folder.h"
+#include "platform/off_thread.h"
 #include "results/results_record.h"
 #include "results/results_start.h"
 #include "screen/layout.h"
@@ -24,14 +27,9 @@ void FormCreate(TForm1& f) {
                       {MsgButton::Ok});
     f.RequestEnd();
   }
+  // The user's own pattern folder; a class folder, which may lie on a network, is looked at once
+  // the window shows (FormStart).
   s.PatternFolder = PatternFolderFor(s.ProgramFolder, s.UserDataFolder, f.writable);
-  // A class folder that the school names is the pattern folder of everyone who can read it.
-  const ClassFolderFault classFault =
-      s.ClassFolder.isEmpty() ? ClassFolderFault::None : CheckClassFolder(s.ClassFolder);
-  if (!s.ClassFolder.isEmpty() && classFault == ClassFolderFault::None) {
-    s.PatternFolder = AsFolderPath(s.ClassFolder);
-    s.PatternFolderFrom = PatternFolderOrigin::Class;
-  }
   s.PicturesFolder = s.ProgramFolder + QStringLiteral("Bilder/");
   if (!SetUpLayout(f)) f.RequestEnd();
   ClearPattern(s.Pattern);
@@ -40,16 +38,6 @@ void FormCreate(TForm1& f) {
   f.SaveDialog1.defaultExt = QStringLiteral("mcp");
   PlayMusic(f, QStringLiteral("start.mid"));
   if (!f.EndRequested() && !LoadPictures(f)) f.RequestEnd();
-  if (classFault != ClassFolderFault::None && !f.EndRequested())
-    f.dialogs.Message(MsgKind::Warning,
-                      ClassFolderFaultMessage(s.ClassFolder, classFault, s.PatternFolder),
-                      {MsgButton::Ok, MsgButton::Help}, 900);
-  if (!EnsurePatternFolder(f, s.PatternFolder)) f.RequestEnd();
-  if (!s.ResultsFolder.isEmpty() && !f.EndRequested()) SetUpResults(f);
-  // The chooser reads the folder each time it opens; the dialogs start in it.
-  f.FileListBox1.SetFolder(s.PatternFolder, {});
-  f.SaveDialog1.initialDir = s.PatternFolder;
-  f.OpenDialog1.initialDir = s.PatternFolder;
   // Every screen is drawn whole into it before it is shown.
   f.ScreenBuffer.SetRatio(f.Form.PixelRatio());
   f.ScreenBuffer.SetSizeUndrawn(s.Geo.W, s.Geo.H);
@@ -57,6 +45,32 @@ void FormCreate(TForm1& f) {
 }
 
 namespace {
+
+// The class folder the school names becomes the pattern folder of everyone who can read it, and
+// the program's current folder. It is looked at off the window's thread: a network folder that
+// hangs shows the wait, then is named as not answering, and the user's own folder serves.
+void UseClassFolder(TForm1& f) {
+  AppState& s = f.s;
+  const QString folder = s.ClassFolder;
+  const std::optional<ClassFolderFault> fault = RunOffThread<ClassFolderFault>(
+      [folder, look = f.lookAtFolder] {
+        const ClassFolderFault found = CheckClassFolder(folder, look(folder));
+        if (found == ClassFolderFault::None) QDir::setCurrent(folder);
+        return found;
+      },
+      f.patience);
+  if (!fault) {
+    SayFolderDoesNotAnswer(f, folder);
+    return;
+  }
+  if (*fault != ClassFolderFault::None) {
+    f.dialogs.Message(MsgKind::Warning, ClassFolderFaultMessage(folder, *fault, s.PatternFolder),
+                      {MsgButton::Ok, MsgButton::Help}, 900);
+    return;
+  }
+  s.PatternFolder = AsFolderPath(folder);
+  s.PatternFolderFrom = PatternFolderOrigin::Class;
+}
 
 // No folder of the user's own can be made (a locked or missing home): she paints with the
 // starter patterns where they were installed, which no one may change, after being told so.
@@ -109,7 +123,25 @@ bool EnsurePatternFolder(TForm1& f, const QString& folder) {
   return false;
 }
 
+void FormStart(TForm1& f) {
+  AppState& s = f.s;
+  if (!s.ClassFolder.isEmpty()) UseClassFolder(f);
+  if (s.PatternFolderFrom == PatternFolderOrigin::Own && !EnsurePatternFolder(f, s.PatternFolder))
+    f.RequestEnd();
+  if (!s.ResultsFolder.isEmpty() && !f.EndRequested()) SetUpResults(f);
+  // The chooser reads the folder each time it opens; the dialogs start in it.
+  f.FileListBox1.SetFolder(s.PatternFolder, {});
+  f.SaveDialog1.initialDir = s.PatternFolder;
+  f.OpenDialog1.initialDir = s.PatternFolder;
+  if (f.EndRequested()) return;
+  // A design the last run could not save is offered again, and kept safe from now on.
+  OfferRecoveredDesign(f);
+  f.RecoveryTimer.Start();
+}
+
 void FormDestroy(TForm1& f) {
+  // An unsaved design is kept as it is.
+  KeepRecoveryNow(f);
   // An exercise still running when the program ends leaves its line.
   RecordIfRunning(f);
 }

@@ -4,7 +4,13 @@
 
 class TForm1;
 
+// The form made: its state, its pictures and its start screen. Nothing of a folder that may lie
+// on a network is touched yet.
 void FormCreate(TForm1& f);
+// The window shows the start screen: the folders are looked at, off the window's thread where
+// they may lie on a network (the class folder, the results folder), and the user's own pattern
+// folder is made where it is missing, after asking.
+void FormStart(TForm1& f);
 // The program ends: what an exercise still running leaves behind is kept.
 void FormDestroy(TForm1& f);
 

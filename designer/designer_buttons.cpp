@@ -158,7 +158,16 @@ bool OpenDesignFile(TForm1& f, const QString& path) {
 }
 
 void PrintDesign(TForm1& f) {
-  if (f.s.AppMode == msDesign) PrintWorksheet(f);
+  if (f.s.AppMode != msDesign) return;
+  // An empty worksheet is no sheet to paint: the teacher is told, and nothing is printed.
+  if (IsPatternEmpty(f.s)) {
+    f.dialogs.Message(MsgKind::Plain,
+                      QString::fromUtf8("Das Muster ist noch leer!\r\rMale zuerst ein Muster, "
+                                        "dann kannst du es drucken."),
+                      {MsgButton::Ok});
+    return;
+  }
+  PrintWorksheet(f);
 }
 
 void CancelDesign(TForm1& f) {

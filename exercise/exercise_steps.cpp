@@ -23,6 +23,8 @@ namespace {
 
 // What the painting screen shows anew: the painting, not the solution, and the instruction.
 void ShowThePainting(AppState& s) {
+  s.PrintWaitSeconds = 0;
+  s.SheetNote = SheetWentNote::None;
   s.SolutionShown = false;
   s.RefusalShown = Refusal::None;
   s.DragPainting = false;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/app_mode.h"
 #include "core/exercise.h"
@@ -12,12 +13,16 @@
 #include "core/geometry.h"
 #include "core/grid.h"
 #include "core/pattern_record.h"
+#include "core/school_rules.h"
 #include "core/solution.h"
 
 constexpr TColor StartPaintColor = MakeColor(255, 0, 64);
 
 // Why the status line explains a refused press instead of saying what to do.
 enum class Refusal : std::uint8_t { None, EmptyInTemplate, WrongColour };
+
+// Where the last sheet went, as the status line says for a few seconds after it.
+enum class SheetWentNote : std::uint8_t { None, Printed, SavedAsPdf };
 
 // Whose pattern folder the program works in: the user's own (beside the program or in her data
 // folder), the class folder that the school's configuration names, or, when no folder of her own
@@ -90,6 +95,20 @@ struct AppState {
   // the name chosen from the class list, or the account's full name; the login name; the
   // computer's name.
   QString ResultsFolder;
+  // What the school decides for all its computers, and whether the user is one of its teachers
+  // (everyone is where the school names no teachers' group).
+  TSchoolRules School;
+  bool Teacher = true;
+  // When a pupil's last sheet went to the printer (milliseconds of the system clock), and the
+  // seconds she is told to wait before the next one; 0: nothing to tell.
+  qint64 LastPrintAt = 0;
+  int PrintWaitSeconds = 0;
+  SheetWentNote SheetNote = SheetWentNote::None;
+  // The unsaved design as the recovery file would keep it, how many seconds it has rested so, and
+  // what the file holds now (empty: no file).
+  std::string RecoveryPending;
+  int RecoveryRest = 0;
+  std::string RecoveryKept;
   QString Child;
   QString Account;
   QString Computer;

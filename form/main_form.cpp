@@ -14,6 +14,8 @@ TForm1::TForm1(const FormEnvironment& env)
       makePrinter(env.makePrinter),
       writable(env.writable),
       listFolder(env.listFolder),
+      lookAtFolder(env.lookAtFolder),
+      writePattern(env.writePattern),
       patience(env.patience),
       takePictures(env.takePictures),
       takeScaledPictures(env.takeScaledPictures),
@@ -28,7 +30,9 @@ TForm1::TForm1(const FormEnvironment& env)
   s.Computer = env.account.computer;
   s.Geo.W = env.screenWidth;
   s.Geo.H = env.screenHeight;
-  s.ColourMarks = env.colourMarks;
+  s.School = env.school;
+  s.Teacher = env.teacher;
+  s.ColourMarks = env.colourMarks || env.school.MarksAtStart;
   for (int k = 1; k <= 6; ++k) {
     sh_aa[static_cast<std::size_t>(k)] =
         std::make_unique<Shape>(QStringLiteral("sh_aa%1").arg(k), k);

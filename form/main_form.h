@@ -12,6 +12,7 @@
 #include "form/pictures.h"
 #include "platform/account.h"
 #include "platform/audio.h"
+#include "platform/background_writer.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -19,7 +20,6 @@
 #include "platform/form_widget.h"
 #include "platform/printer.h"
 #include "platform/results_files.h"
-#include "platform/results_writer.h"
 #include "platform/shape.h"
 #include "platform/tiled_background.h"
 #include "platform/timer.h"
@@ -45,6 +45,10 @@ struct FormEnvironment {
   // The class pattern folder that the school's configuration names; empty: none.
   QString classFolder;
   FolderListing listFolder = ListOrdinaryFiles;
+  FolderLook lookAtFolder = LookAtFolder;
+  // Writes a pattern file as the pattern files are written; tests put a slow one in its place.
+  // Empty: the usual writing.
+  std::function<bool(const QString& path, const TPatternRecord& pattern)> writePattern;
   Patience patience;  // how long a slow pattern folder is waited for
   int screenWidth = 0;
   int screenHeight = 0;
@@ -58,6 +62,9 @@ struct FormEnvironment {
   // ratio: the form draws them.
   std::function<PictureSet()> takeScaledPictures;
   bool colourMarks = false;  // start with the colours' marks shown
+  // What the school decides, and whether the user is one of its teachers.
+  TSchoolRules school;
+  bool teacher = true;
   // The results folder that the school's configuration names; empty: nothing is recorded.
   QString resultsFolder;
   AccountIdentity account;
@@ -120,13 +127,18 @@ class TForm1 {
   std::function<std::unique_ptr<Printer>()> makePrinter;
   WritableTest writable;
   FolderListing listFolder;
+  FolderLook lookAtFolder;
+  std::function<bool(const QString& path, const TPatternRecord& pattern)> writePattern;
   Patience patience;
   std::function<PictureSet()> takePictures;
   std::function<PictureSet()> takeScaledPictures;
   std::function<bool(const QString& folder, const QString& file, const std::string& line)>
       appendResult;
   // Takes the results' lines off the window's thread; none where nothing is recorded.
-  std::unique_ptr<ResultsWriter> Results;
+  std::unique_ptr<BackgroundWriter> Results;
+  // Keeps an unsaved design in the recovery file, off the window's thread; looked at every second.
+  std::unique_ptr<BackgroundWriter> Recovery;
+  Timer RecoveryTimer;
 
   // Asks the application to end; takes effect when control returns to the message loop.
   void RequestEnd();

@@ -8,6 +8,7 @@
 #include "form/main_form.h"
 #include "pattern/pattern_storage.h"
 #include "pattern/slow_folder.h"
+#include "platform/off_thread.h"
 
 namespace {
 
@@ -34,29 +35,64 @@ QString WhyNotStored(const AppState& s) {
          QString::fromUtf8("dürfen nur die speichern, die dazu berechtigt sind.");
 }
 
-// A pattern folder that this user may not write (a pupil's in the class folder, the starter
-// patterns where they were installed) is not written to: she is told why, and nothing changes.
-bool RefusedInPatternFolder(TForm1& f, const QString& chosenPath) {
-  const AppState& s = f.s;
-  if (QDir(QFileInfo(chosenPath).absolutePath()) != QDir(s.PatternFolder) ||
-      f.writable(s.PatternFolder))
-    return false;
-  f.dialogs.Message(MsgKind::Warning, WhyNotStored(s), {MsgButton::Ok, MsgButton::Help}, 900);
-  return true;
+// What a write needs to know of its folder and its file, learnt off the window's thread: the
+// folder may lie on a network that hangs.
+struct TargetLooks {
+  bool folderWritable = false;
+  bool exists = false;
+  bool writable = false;
+  QString owner;
+};
+
+TargetLooks LookAtTarget(const QString& path, const WritableTest& folderWritable) {
+  const QFileInfo target(path);
+  return {folderWritable(target.absolutePath()), target.exists(), target.isWritable(),
+          target.owner()};
+}
+
+// A pattern written into a folder whose group may write it (the teachers of a class folder)
+// stays the group's to change: every teacher may change every teacher's pattern, whatever the
+// umask made of the file.
+void ShareWithTheFoldersGroup(const QString& path) {
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  if (!folder.permission(QFileDevice::WriteGroup)) return;
+  QFile::setPermissions(
+      path, QFile::permissions(path) | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+}
+
+// Why a pattern could not be written: where the file is another's and may not be changed, whose.
+QString WhyNotWritten(const QString& path, const TargetLooks& looks) {
+  QString why = QStringLiteral("Fehler beim Schreiben der Datei \r\r     ") + path;
+  if (looks.exists && !looks.writable && !looks.owner.isEmpty())
+    why += QString::fromUtf8("\r\rDie Datei gehört ") + looks.owner +
+           QString::fromUtf8(" und darf nur von ihr oder ihm geändert werden.");
+  return why;
 }
 
 }  // namespace
 
 void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwrite) {
   AppState& s = f.s;
-  if (RefusedInPatternFolder(f, chosenPath)) return;
+  const TExerciseKind kind = KindOrCopy(s.Pattern.Kind);
+  const PatternFileTarget target = PatternTargetFor(chosenPath, kind);
+  const QString folder = QFileInfo(target.path).absolutePath();
+  const std::optional<TargetLooks> looks = RunOffThread<TargetLooks>(
+      [path = target.path, writable = f.writable] { return LookAtTarget(path, writable); },
+      f.patience);
+  if (!looks) {
+    SayFolderDoesNotAnswer(f, folder);
+    return;
+  }
+  // A pattern folder that this user may not write (a pupil's in the class folder, the starter
+  // patterns where they were installed) is not written to: she is told why, and nothing changes.
+  if (QDir(folder) == QDir(s.PatternFolder) && !looks->folderWritable) {
+    f.dialogs.Message(MsgKind::Warning, WhyNotStored(s), {MsgButton::Ok, MsgButton::Help}, 900);
+    return;
+  }
   TPatternRecord& p = s.Pattern;
   PrepareRecordForWriting(p, s.Geo.ColCount, s.Geo.RowCount);
-
-  const TExerciseKind kind = KindOrCopy(p.Kind);
-  const PatternFileTarget target = PatternTargetFor(chosenPath, kind);
   s.PatternName = target.name;
-  if (askBeforeOverwrite && QFileInfo::exists(target.path)) {
+  if (askBeforeOverwrite && looks->exists) {
     // The question names the file: with the kind's extension it may not be the one typed.
     const MsgButton answer = f.dialogs.Message(
         MsgKind::Information,
@@ -65,9 +101,22 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
         {MsgButton::Ok, MsgButton::Abort, MsgButton::Help}, 909);
     if (answer != MsgButton::Ok) return;
   }
-  if (!SavePatternFile(target.path, p)) {
-    f.dialogs.Message(MsgKind::Warning,
-                      QStringLiteral("Fehler beim Schreiben der Datei \r\r     ") + target.path,
+  // Written off the window's thread too: a save into a folder that hangs leaves the design as it
+  // is, unsaved, with the message why.
+  const bool share = s.PatternFolderFrom == PatternFolderOrigin::Class;
+  const std::optional<bool> written = RunOffThread<bool>(
+      [path = target.path, record = p, write = f.writePattern, share] {
+        const bool done = write ? write(path, record) : SavePatternFile(path, record);
+        if (done && share) ShareWithTheFoldersGroup(path);
+        return done;
+      },
+      f.patience);
+  if (!written) {
+    SayFolderDoesNotAnswer(f, folder);
+    return;
+  }
+  if (!*written) {
+    f.dialogs.Message(MsgKind::Warning, WhyNotWritten(target.path, *looks),
                       {MsgButton::Ok, MsgButton::Help}, 900);
     return;
   }
@@ -93,9 +142,14 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     if (from == LoadSource::Chooser) f.FileListBox1.SetItemIndex(-1);
     return false;
   }
-  s.Pattern = *read;
+  TakePattern(s, *read, PatternNameOf(path), from);
+  return true;
+}
+
+void TakePattern(AppState& s, const TPatternRecord& read, const QString& name, LoadSource from) {
+  s.Pattern = read;
   s.ExerciseKind = static_cast<TExerciseKind>(s.Pattern.Kind);
-  s.PatternName = PatternNameOf(path);
+  s.PatternName = name;
   // The designer draws on the pattern's own counts, which may lie beyond the size bar's 5..20;
   // a continue pattern is drawn as its motif.
   if (from == LoadSource::Designer) {
@@ -103,5 +157,4 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     s.Geo.RowCount = s.Pattern.Rows;
     if (s.Pattern.Kind == ekContinue) NarrowToMotif(s);
   }
-  return true;
 }

@@ -3,7 +3,10 @@
 // messages and redraws that go with them.
 #include <QString>
 
+#include "core/pattern_record.h"
+
 class TForm1;
+struct AppState;
 
 enum class LoadSource { Chooser, Designer };
 
@@ -17,3 +20,7 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
 // chooser, the chosen path for the designer. False when the file could not be read: the pattern
 // is then empty, the message has been shown and the chooser's selection removed.
 bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, LoadSource from);
+
+// A pattern read becomes the current one, named `name`; in the designer its counts become the
+// design's, a continue pattern's its motif's.
+void TakePattern(AppState& s, const TPatternRecord& read, const QString& name, LoadSource from);

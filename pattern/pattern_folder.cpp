@@ -29,13 +29,12 @@ int CopyStarterPatterns(const QString& starterFolder, const QString& patternFold
   return copied;
 }
 
-ClassFolderFault CheckClassFolder(const QString& folder) {
-  const QFileInfo info(folder);
-  if (!info.isAbsolute()) return ClassFolderFault::NotAbsolute;
-  if (!info.exists()) return ClassFolderFault::Missing;
-  if (!info.isDir()) return ClassFolderFault::NotAFolder;
+ClassFolderFault CheckClassFolder(const QString& folder, const FolderLooks& looks) {
+  if (!QFileInfo(folder).isAbsolute()) return ClassFolderFault::NotAbsolute;
+  if (!looks.exists) return ClassFolderFault::Missing;
+  if (!looks.isFolder) return ClassFolderFault::NotAFolder;
   // Listing needs the right to read the folder, opening its files the right to pass through it.
-  if (!info.isReadable() || !info.isExecutable()) return ClassFolderFault::Unreadable;
+  if (!looks.readable || !looks.passable) return ClassFolderFault::Unreadable;
   return ClassFolderFault::None;
 }
 

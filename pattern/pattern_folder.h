@@ -28,8 +28,8 @@ int CopyStarterPatterns(const QString& starterFolder, const QString& patternFold
 enum class ClassFolderFault { None, NotAbsolute, Missing, NotAFolder, Unreadable };
 
 // Whether `folder` can serve as the pattern folder: an absolute path of a folder whose files this
-// user may list and read.
-ClassFolderFault CheckClassFolder(const QString& folder);
+// user may list and read, as a look at it found it.
+ClassFolderFault CheckClassFolder(const QString& folder, const FolderLooks& looks);
 
 // The message that says why the class folder `folder` is not used, and which folder,
 // `usedInstead`, is.

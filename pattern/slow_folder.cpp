@@ -6,8 +6,6 @@
 #include "pattern/pattern_storage.h"
 #include "platform/off_thread.h"
 
-namespace {
-
 void SayFolderDoesNotAnswer(TForm1& f, const QString& folder) {
   f.dialogs.Message(
       MsgKind::Warning,
@@ -15,8 +13,6 @@ void SayFolderDoesNotAnswer(TForm1& f, const QString& folder) {
           QString::fromUtf8("\r\rantwortet nicht.\r\rVersuche es später noch einmal."),
       {MsgButton::Ok, MsgButton::Help}, 900);
 }
-
-}  // namespace
 
 std::optional<QStringList> ListPatternFolder(TForm1& f) {
   const QString folder = f.s.PatternFolder;

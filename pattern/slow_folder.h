@@ -11,6 +11,9 @@
 
 class TForm1;
 
+// Tells the user that `folder` does not answer, and to try again later.
+void SayFolderDoesNotAnswer(TForm1& f, const QString& folder);
+
 // The files of the pattern folder, as the form's listing finds them; nullopt when the folder did
 // not answer in time (the user has been told).
 std::optional<QStringList> ListPatternFolder(TForm1& f);

@@ -8,6 +8,11 @@ bool IsWritableFolder(const QString& folder) {
   return info.isDir() && info.isWritable();
 }
 
+FolderLooks LookAtFolder(const QString& folder) {
+  const QFileInfo info(folder);
+  return {info.exists(), info.isDir(), info.isReadable(), info.isExecutable()};
+}
+
 QStringList ListOrdinaryFiles(const QString& folder) {
   QStringList names;
   for (const QFileInfo& entry : QDir(folder).entryInfoList(

@@ -11,6 +11,17 @@ using WritableTest = std::function<bool(const QString& folder)>;
 // The real test, as the operating system answers it for the running user.
 bool IsWritableFolder(const QString& folder);
 
+// What the program learns of a folder by looking at it: on a network that hangs, the look hangs
+// too, so the program looks off the window's thread. Replaceable, so that tests can hang it.
+struct FolderLooks {
+  bool exists = false;
+  bool isFolder = false;
+  bool readable = false;  // its names may be listed
+  bool passable = false;  // its files may be opened
+};
+using FolderLook = std::function<FolderLooks(const QString& folder)>;
+FolderLooks LookAtFolder(const QString& folder);
+
 // The names of the files of a folder that can be read as files, sorted by name.
 using FolderListing = std::function<QStringList(const QString& folder)>;
 

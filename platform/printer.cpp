@@ -86,6 +86,10 @@ bool SystemPrinter::EndDoc() {
   return ended && printer_->printerState() != QPrinter::Error;
 }
 
+void SystemPrinter::SetLandscape(bool landscape) {
+  printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 QPaintDevice* SystemPrinter::Device() {
   return printer_.get();
 }
@@ -98,6 +102,9 @@ PdfPrinter::PdfPrinter(const QString& path) : writer_(std::make_unique<QPdfWrite
   writer_->setCreator(QStringLiteral("Malen mit Zimbalu"));
 }
 PdfPrinter::~PdfPrinter() = default;
+void PdfPrinter::SetLandscape(bool landscape) {
+  writer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
 QPaintDevice* PdfPrinter::Device() {
   return writer_.get();
 }
@@ -108,4 +115,13 @@ PagePicturePrinter::PagePicturePrinter(int width, int height, int dotsPerInch)
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
   page_.setDotsPerMeterX(dotsPerMetre);
   page_.setDotsPerMeterY(dotsPerMetre);
+}
+
+void PagePicturePrinter::SetLandscape(bool landscape) {
+  if (landscape == (page_.width() > page_.height())) return;
+  QImage turned(page_.height(), page_.width(), QImage::Format_RGB32);
+  turned.fill(Qt::white);
+  turned.setDotsPerMeterX(page_.dotsPerMeterX());
+  turned.setDotsPerMeterY(page_.dotsPerMeterY());
+  page_ = turned;
 }

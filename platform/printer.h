@@ -36,6 +36,8 @@ class Printer {
   void Rectangle(int x, int y, int width, int height, TColor fill);
   // Ends the job and hands it to the printer; false when that failed.
   virtual bool EndDoc();
+  // The page turned on its side, or upright; before the job begins.
+  virtual void SetLandscape(bool landscape) = 0;
 
  protected:
   virtual QPaintDevice* Device() = 0;
@@ -50,6 +52,7 @@ class SystemPrinter : public Printer {
   SystemPrinter();
   ~SystemPrinter() override;
   bool EndDoc() override;
+  void SetLandscape(bool landscape) override;
 
  protected:
   QPaintDevice* Device() override;
@@ -63,6 +66,7 @@ class PdfPrinter : public Printer {
  public:
   explicit PdfPrinter(const QString& path);
   ~PdfPrinter() override;
+  void SetLandscape(bool landscape) override;
 
  protected:
   QPaintDevice* Device() override;
@@ -76,6 +80,8 @@ class PagePicturePrinter : public Printer {
  public:
   PagePicturePrinter(int width, int height, int dotsPerInch = 96);
   const QImage& Page() const { return page_; }
+  // The page picture's width and height swapped where the side asked for is not the one it has.
+  void SetLandscape(bool landscape) override;
 
  protected:
   QPaintDevice* Device() override { return &page_; }

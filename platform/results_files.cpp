@@ -22,9 +22,10 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Every results file of the folder, also one this user may not read: it is named, not passed
+// over.
 QStringList ResultsFiles(const QString& folder) {
-  return QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Readable,
-                                QDir::Name);
+  return QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void ReportPdfFailure(TForm1& f, const QString& path) {
 // Draws the sheet on the job; false when the job could not begin.
 enum class Job { NotBegun, Failed, Done };
 Job Run(Printer& printer, const Sheet& sheet) {
+  if (sheet.fillPage) printer.SetLandscape(WiderThanTall(sheet));
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (!printer.BeginDoc()) {
     QGuiApplication::restoreOverrideCursor();
@@ -51,28 +52,34 @@ QString DocumentsFolder() {
   return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
+// True when the sheet was saved as a PDF file.
+bool OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
   if (f.dialogs.Message(MsgKind::Confirmation, QString::fromUtf8(kNoPrinter),
                         {MsgButton::Yes, MsgButton::No}) != MsgButton::Yes)
-    return;
+    return false;
   FileDialogState dialog;
   dialog.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
   dialog.initialDir = DocumentsFolder();
   dialog.fileName = (name.isEmpty() ? QStringLiteral("Blatt") : name) + QLatin1Char(' ') +
                     SheetDate() + QStringLiteral(".pdf");
   dialog.defaultExt = QStringLiteral("pdf");
-  if (!f.dialogs.SaveFile(dialog)) return;
+  if (!f.dialogs.SaveFile(dialog)) return false;
   PdfPrinter pdf(dialog.fileName);
-  if (Run(pdf, sheet) != Job::Done) ReportPdfFailure(f, dialog.fileName);
+  if (Run(pdf, sheet) == Job::Done) return true;
+  ReportPdfFailure(f, dialog.fileName);
+  return false;
 }
 
 }  // namespace
 
-void PrintOrOfferPdf(TForm1& f, Sheet sheet) {
+SheetWent PrintOrOfferPdf(TForm1& f, Sheet sheet) {
   sheet.marks = ShownColourMarks(f.s);
   std::unique_ptr<Printer> printer = f.makePrinter();
   const Job job = printer ? Run(*printer, sheet) : Job::NotBegun;
   printer.reset();
-  if (job == Job::NotBegun) OfferPdf(f, sheet, QFileInfo(f.s.PatternName).completeBaseName());
+  if (job == Job::NotBegun)
+    return OfferPdf(f, sheet, QFileInfo(f.s.PatternName).completeBaseName()) ? SheetWent::IntoAPdf
+                                                                             : SheetWent::Nowhere;
   if (job == Job::Failed) ReportPrintFailure(f);
+  return job == Job::Done ? SheetWent::ToThePrinter : SheetWent::Nowhere;
 }

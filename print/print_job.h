@@ -4,5 +4,8 @@
 struct Sheet;
 class TForm1;
 
+// Where a sheet went.
+enum class SheetWent { Nowhere, ToThePrinter, IntoAPdf };
+
 // The sheet carries the marks of the pattern shown; a PDF is named after the pattern.
-void PrintOrOfferPdf(TForm1& f, Sheet sheet);
+SheetWent PrintOrOfferPdf(TForm1& f, Sheet sheet);

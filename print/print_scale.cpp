@@ -14,3 +14,9 @@ double PrintScale(int pageWidth, int pageHeight, int screenWidth, SheetExtent sh
       static_cast<double>(pageHeight) / std::max(sheet.bottom + SheetMargin, 1);
   return std::min({screenOnPage, fitsWidth, fitsHeight});
 }
+
+double PageFillingScale(int pageWidth, int pageHeight, SheetExtent sheet) {
+  if (pageWidth <= 0 || pageHeight <= 0) return 0;
+  return std::min(static_cast<double>(pageWidth) / std::max(sheet.right + SheetMargin, 1),
+                  static_cast<double>(pageHeight) / std::max(sheet.bottom + SheetMargin, 1));
+}

@@ -19,3 +19,7 @@ constexpr int SheetMargin = 60;
 // just small enough for the sheet to fit, in width and in height, and may be a fraction.
 // 0 only when the page or the screen has no size.
 double PrintScale(int pageWidth, int pageHeight, int screenWidth, SheetExtent sheet);
+
+// The largest scale at which the sheet with its margin fits the printable page, in width and in
+// height, whatever the screen: a worksheet fills its page. 0 when the page has no size.
+double PageFillingScale(int pageWidth, int pageHeight, SheetExtent sheet);

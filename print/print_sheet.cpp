@@ -1,8 +1,13 @@
 #include "print/print_sheet.h"
 
+#include <QDateTime>
+#include <QTimer>
+
 #include "form/main_form.h"
 #include "print/print_job.h"
 #include "print/sheet.h"
+#include "screen/drawing.h"
+#include "screen/show.h"
 
 namespace {
 
@@ -11,8 +16,26 @@ constexpr int GridsTop = 210;
 
 }  // namespace
 
+namespace {
+
+// The seconds a pupil still waits before her next sheet; 0: she may print now.
+int PrintPauseLeft(const AppState& s, qint64 now) {
+  if (s.Teacher || s.LastPrintAt == 0 || s.School.PupilsPrintPause == 0) return 0;
+  const qint64 left = s.LastPrintAt + 1000LL * s.School.PupilsPrintPause - now;
+  return left > 0 ? static_cast<int>((left + 999) / 1000) : 0;
+}
+
+}  // namespace
+
 void PrintSheet(TForm1& f) {
-  const AppState& s = f.s;
+  AppState& s = f.s;
+  // A class's printer is not for a hundred sheets: a pupil waits the school's pause between two.
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  s.PrintWaitSeconds = PrintPauseLeft(s, now);
+  if (s.PrintWaitSeconds > 0) {
+    Refresh(f, StatusBand(s.Geo));
+    return;
+  }
   const TGeometry& g = s.Geo;
   const int X2 = SheetLeft + g.ColCount * g.CellW + 60;
   Sheet sheet;
@@ -29,10 +52,24 @@ void PrintSheet(TForm1& f) {
         {0, QStringLiteral("Richtige:")}, {125, QString::number(ex.RightCount)},
         {190, QStringLiteral("Fehler:")}, {290, QString::number(ex.ErrorCount)},
         {350, QStringLiteral("Zeit:")},   {420, QString::number(ex.ElapsedSeconds)}};
+    // Where the school keeps the clock from the children, the sheet has no time either.
     for (const auto& [offset, text] : counters)
-      sheet.texts.push_back({X2 + offset, NameTop, text, X2});
+      if (offset < 350 || s.School.Clock) sheet.texts.push_back({X2 + offset, NameTop, text, X2});
   }
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells},
                  {X2, g.ColCount, g.RowCount, ex.PaintGrid}};
-  PrintOrOfferPdf(f, sheet);
+  const SheetWent went = PrintOrOfferPdf(f, sheet);
+  if (went == SheetWent::Nowhere) return;
+  if (!s.Teacher) s.LastPrintAt = now;
+  // The done screen's status line says where the sheet went, for a few seconds.
+  s.SheetNote =
+      went == SheetWent::ToThePrinter ? SheetWentNote::Printed : SheetWentNote::SavedAsPdf;
+  if (s.AppMode == msDone) Refresh(f, StatusBand(s.Geo));
+  QTimer::singleShot(kSheetNoteMs, &f.Form, [&f] { ForgetSheetNote(f); });
+}
+
+void ForgetSheetNote(TForm1& f) {
+  if (f.s.SheetNote == SheetWentNote::None) return;
+  f.s.SheetNote = SheetWentNote::None;
+  if (f.s.AppMode == msDone) Refresh(f, StatusBand(f.s.Geo));
 }

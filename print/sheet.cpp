@@ -52,7 +52,36 @@ PageLayout LayOutOnPage(Printer& printer, const Sheet& sheet, double scale, int 
   return page;
 }
 
+// A sheet that fills its page starts a margin from its corner: its lines and grids moved left and
+// up, as far as the screen's layout put them beyond the margin.
+Sheet MovedToTheCorner(Sheet sheet) {
+  int left = sheet.grids.empty() ? 0 : sheet.grids.front().left;
+  int top = sheet.gridsTop;
+  for (const SheetText& t : sheet.texts) {
+    left = std::min(left, t.x);
+    top = std::min(top, t.y);
+  }
+  const int dx = std::max(left - SheetMargin, 0), dy = std::max(top - SheetMargin, 0);
+  for (SheetText& t : sheet.texts) {
+    t.x -= dx;
+    t.lineLeft -= dx;
+    t.y -= dy;
+  }
+  for (SheetGrid& g : sheet.grids) g.left -= dx;
+  sheet.gridsTop -= dy;
+  return sheet;
+}
+
 }  // namespace
+
+bool WiderThanTall(const Sheet& sheet) {
+  int right = 0, bottom = 0;
+  for (const SheetGrid& g : sheet.grids) {
+    right = std::max(right, g.left + g.columns * sheet.cellW);
+    bottom = std::max(bottom, sheet.gridsTop + g.rows * sheet.cellH);
+  }
+  return right > bottom;
+}
 
 QString SheetDate() {
   return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
@@ -62,7 +91,8 @@ QString SheetTitle() {
   return QStringLiteral("Malen mit Zimbalu - ") + SheetDate();
 }
 
-void DrawSheet(Printer& printer, const Sheet& sheet) {
+void DrawSheet(Printer& printer, const Sheet& laidOut) {
+  const Sheet sheet = laidOut.fillPage ? MovedToTheCorner(laidOut) : laidOut;
   const int screenText = PointsToPixels(SheetTextPoints);
   int bandTop = sheet.gridsTop;
   for (const SheetText& t : sheet.texts) bandTop = std::min(bandTop, t.y);
@@ -79,7 +109,10 @@ void DrawSheet(Printer& printer, const Sheet& sheet) {
     extent.right = std::max(extent.right, g.left + g.columns * sheet.cellW + 1);
     extent.bottom = std::max(extent.bottom, sheet.gridsTop + g.rows * sheet.cellH + 1);
   }
-  double scale = PrintScale(printer.PageWidth(), printer.PageHeight(), sheet.screenWidth, extent);
+  double scale =
+      sheet.fillPage
+          ? PageFillingScale(printer.PageWidth(), printer.PageHeight(), extent)
+          : PrintScale(printer.PageWidth(), printer.PageHeight(), sheet.screenWidth, extent);
   PageLayout page = LayOutOnPage(printer, sheet, scale, bandTop);
   // Text kept at its least size makes the sheet larger than the scale alone: the grids then
   // shrink until the whole sheet with its margin fits the page again.

@@ -34,7 +34,14 @@ struct Sheet {
   std::vector<SheetText> texts;
   std::vector<SheetGrid> grids;
   TColourMarks marks;  // drawn in the cells of their colours; none while marks are off
+  // A worksheet to paint on fills its page, turned on its side where the sheet is wider than
+  // tall; a done screen's sheet keeps the screen's scale where that fits.
+  bool fillPage = false;
 };
+
+// Whether the sheet's grids, with the lines above them, are wider than tall: such a sheet fills
+// a page turned on its side more than an upright one, whatever the page's own proportions.
+bool WiderThanTall(const Sheet& sheet);
 
 // The places every sheet shares, in screen pixels: the left grid's and the lines' left edge, the
 // title line's and the name line's tops.

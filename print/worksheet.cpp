@@ -49,5 +49,6 @@ void PrintWorksheet(TForm1& f) {
     sheet.texts.push_back(
         {SheetLeft, NameTop, QStringLiteral("Muster: ") + s.PatternName, SheetLeft});
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells}, ChildsGrid(s, X2)};
+  sheet.fillPage = true;
   PrintOrOfferPdf(f, sheet);
 }

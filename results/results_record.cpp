@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "form/main_form.h"
-#include "platform/results_writer.h"
+#include "platform/background_writer.h"
 
 TResult ResultOf(const AppState& s, bool finished) {
   const TExercise& ex = s.Exercise;

@@ -7,7 +7,7 @@
 #include "core/results.h"
 #include "form/main_form.h"
 #include "platform/off_thread.h"
-#include "platform/results_writer.h"
+#include "platform/background_writer.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ QStringList ClassList(const QString& path) {
   return names;
 }
 
-FolderFound LookAt(const QString& folder, const WritableTest& writable) {
+FolderFound LookAt(const QString& folder, const FolderLook& look, const WritableTest& writable) {
   FolderFound found;
-  const QFileInfo info(folder);
-  if (!info.isAbsolute())
+  const FolderLooks looks = QFileInfo(folder).isAbsolute() ? look(folder) : FolderLooks{};
+  if (!QFileInfo(folder).isAbsolute())
     found.fault = FolderFault::NotAbsolute;
-  else if (!info.exists())
+  else if (!looks.exists)
     found.fault = FolderFault::Missing;
-  else if (!info.isDir())
+  else if (!looks.isFolder)
     found.fault = FolderFault::NotAFolder;
   // A pupil may make her file there without reading the folder: writing is enough.
   else if (!writable(folder))
@@ -71,8 +71,10 @@ QString Why(std::optional<FolderFault> fault) {
 void SetUpResults(TForm1& f) {
   AppState& s = f.s;
   const QString folder = s.ResultsFolder;
-  const std::optional<FolderFound> found = RunOffThread<FolderFound>(
-      [folder, writable = f.writable] { return LookAt(folder, writable); }, f.patience);
+  const std::optional<FolderFound> found =
+      RunOffThread<FolderFound>([folder, look = f.lookAtFolder,
+                                 writable = f.writable] { return LookAt(folder, look, writable); },
+                                f.patience);
   if (!found || found->fault != FolderFault::None) {
     f.dialogs.Message(MsgKind::Warning,
                       QString::fromUtf8("Der Ordner für die Ergebnisse\r\r     ") + folder +
@@ -88,7 +90,7 @@ void SetUpResults(TForm1& f) {
         f.dialogs.ChooseName(QStringLiteral("Wer malt heute?"), found->names), s.Child);
   const QString file =
       QString::fromStdString(ResultsFileName(s.Account.toStdString(), s.Computer.toStdString()));
-  f.Results = std::make_unique<ResultsWriter>(
+  f.Results = std::make_unique<BackgroundWriter>(
       [append = f.appendResult, folder, file](const std::string& line) {
         return append(folder, file, line);
       });

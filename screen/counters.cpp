@@ -48,10 +48,13 @@ void DrawBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned valu
 
 void DrawCounters(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
-  WriteText(c, g.TimeCountLeft, g.CounterTop, QStringLiteral("Zeit:"));
+  // A school may keep the clock from its children; the seconds are counted all the same.
+  if (s.School.Clock) {
+    WriteText(c, g.TimeCountLeft, g.CounterTop, QStringLiteral("Zeit:"));
+    DrawBox(c, g, TimeBox(g), s.Exercise.ElapsedSeconds);
+  }
   WriteText(c, g.RightCountLeft, g.CounterTop, QStringLiteral("Richtige:"));
   WriteText(c, g.ErrorCountLeft, g.CounterTop, QStringLiteral("Fehler:"));
-  DrawBox(c, g, TimeBox(g), s.Exercise.ElapsedSeconds);
   DrawBox(c, g, RightBox(g), s.Exercise.RightCount);
   DrawBox(c, g, ErrorBox(g), s.Exercise.ErrorCount);
 }

@@ -33,7 +33,8 @@ bool SetUpLayout(TForm1& f) {
 
   s.PaintColor = StartPaintColor;
   s.ExerciseKind = ekCopy;
-  s.SoundOn = true;
+  // The school may start every computer quiet.
+  s.SoundOn = s.School.SoundAtStart;
   s.UnsavedChanges = false;
   return loaded;
 }

@@ -32,6 +32,7 @@ struct Screen {
 };
 
 void DrawSoundButton(const Screen& d) {
+  if (!SoundButtonShown(d.s)) return;
   d.Icon(d.s.SoundOn ? Icon::SoundOn : Icon::SoundOff);
   d.Caption(d.g.SoundLeft, "Sound");
 }
@@ -45,6 +46,7 @@ void DrawEndAndOpen(const Screen& d) {
 }
 
 void DrawDesignButton(const Screen& d) {
+  if (!DesignButtonShown(d.s)) return;
   d.Icon(Icon::Design);
   d.Caption(d.g.W - 200, "Entwerfen");
 }
@@ -122,7 +124,7 @@ void DrawDone(const Screen& d) {
   d.Icon(Icon::CancelOrAgain);
   d.Caption(g.DeleteLeft - 10, "Noch einmal");
   DrawDesignButton(d);
-  if (SheetReady(d.s.Exercise)) {
+  if (PrintButtonShown(d.s)) {
     d.Icon(Icon::Print);
     d.Caption(g.PrinterLeft, "Drucken");
   }
@@ -147,7 +149,7 @@ void DrawChooser(const Screen& d) {
 }
 
 void DrawKindStep(const Screen& d) {
-  if (SoundButtonShown(d.s)) DrawSoundButton(d);
+  DrawSoundButton(d);
   d.Icon(Icon::SmallMascot);
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
@@ -192,8 +194,16 @@ bool TemplateShown(const AppState& s) {
 }
 
 bool SoundButtonShown(const AppState& s) {
-  if (s.AppMode >= msDesign) return false;
+  if (s.AppMode >= msDesign || !s.School.SoundSwitch) return false;
   return s.AppMode != msChooseKind || s.Geo.KindIconLeft[1] >= s.Geo.SoundLeft + kSoundButtonWidth;
+}
+
+bool DesignButtonShown(const AppState& s) {
+  return (s.AppMode == msStart || s.AppMode == msDone) && s.Teacher;
+}
+
+bool PrintButtonShown(const AppState& s) {
+  return s.AppMode == msDone && SheetReady(s.Exercise) && (s.Teacher || s.School.PupilsPrint);
 }
 
 void DrawScreen(Canvas& c, const AppState& s, const ScreenArt& art) {

@@ -22,3 +22,7 @@ bool TemplateShown(const AppState& s);
 // Whether the bottom row has the sound button: everywhere outside the designer, but for a kind
 // step whose row of pictures leaves it no room.
 bool SoundButtonShown(const AppState& s);
+// "Entwerfen", on the start and done screens, for teachers only.
+bool DesignButtonShown(const AppState& s);
+// "Drucken" on the done screen of a finished sheet, unless the school lets no pupil print.
+bool PrintButtonShown(const AppState& s);

@@ -27,8 +27,8 @@ void PlaceButtons(TForm1& f) {
   Place(f.sh_Sound, SoundButtonShown(s), {g.SoundLeft, top, kSoundButtonWidth, 75});
   Place(f.sh_Open, startOrDone, {g.OpenLeft, top, 55, 75});
   Place(f.sh_Delete, exercise, {m == msPainting ? g.EndLeft : g.DeleteLeft, top, 64, 75});
-  Place(f.sh_Printer, m == msDone && SheetReady(s.Exercise), {g.PrinterLeft, top, 66, 75});
-  Place(f.sh_design, startOrDone, {g.DesignLeft, top, 72, 75});
+  Place(f.sh_Printer, PrintButtonShown(s), {g.PrinterLeft, top, 66, 75});
+  Place(f.sh_design, DesignButtonShown(s), {g.DesignLeft, top, 72, 75});
   Place(f.sh_Ende, startOrDone, {g.EndLeft, top, 65, 75});
   Place(f.sh_AArt, exercise && IsValidKind(s.ExerciseKind),
         {g.KindIconLeft[1], g.KindIconTop[1], 100, 80});

@@ -34,6 +34,15 @@ QString CompletionText(unsigned seconds, unsigned errors) {
          U(" Sekunden gebraucht und dabei ") + QString::number(errors) + U(" Fehler gemacht!");
 }
 
+QString CompletionTextWithoutTime(unsigned errors) {
+  return U("       Fertig! Du hast das ganze Muster gemalt und dabei ") + QString::number(errors) +
+         U(" Fehler gemacht!");
+}
+
+QString PrintPauseText(int seconds) {
+  return U("Du kannst in ") + QString::number(seconds) + U(" Sekunden wieder drucken.");
+}
+
 QString StatusLine(const AppState& s) {
   const TExercise& ex = s.Exercise;
   switch (s.AppMode) {
@@ -44,7 +53,13 @@ QString StatusLine(const AppState& s) {
       return InstructionFor(s.ExerciseKind);
     case msDone:
       // A cancelled painting may go on: its refusals are explained as while painting.
-      if (SheetReady(ex)) return CompletionText(ex.ElapsedSeconds, ex.ErrorCount);
+      if (s.PrintWaitSeconds > 0) return PrintPauseText(s.PrintWaitSeconds);
+      if (s.SheetNote == SheetWentNote::Printed) return U("Das Blatt ist beim Drucker.");
+      if (s.SheetNote == SheetWentNote::SavedAsPdf)
+        return U("Das Blatt ist als PDF-Datei gespeichert.");
+      if (SheetReady(ex))
+        return s.School.Clock ? CompletionText(ex.ElapsedSeconds, ex.ErrorCount)
+                              : CompletionTextWithoutTime(ex.ErrorCount);
       return RefusalText(s.RefusalShown);
     case msChoose:
       return U("         Wähle ein Muster und klicke auf FERTIG!");

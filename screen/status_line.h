@@ -10,5 +10,9 @@ QString StatusLine(const AppState& s);
 
 // The painting screen's line for a kind: which colour to take, and what to paint with it.
 QString InstructionFor(int kind);
-// The line of a finished exercise.
+// The line of a finished exercise; where the school keeps the clock from the children, without
+// the seconds.
 QString CompletionText(unsigned seconds, unsigned errors);
+QString CompletionTextWithoutTime(unsigned errors);
+// A pupil's sheet asked for before the school's pause between two is over.
+QString PrintPauseText(int seconds);

@@ -132,7 +132,9 @@ def compare_bytes(actual, expected, name):
                   f"({sum(a != b for a, b in zip(actual, expected))} bytes differ)")
 
 
-def paint_to_completion(session, pattern):
+def paint_to_completion_without_print(session, pattern):
+    """Every colour taken from the template and its cells painted, by clicks, to the done
+    screen."""
     L = session.layout.for_pattern(pattern)
     expected = pattern.solution(pattern.kind)
     for colour, source in pattern.colours().items():
@@ -142,8 +144,15 @@ def paint_to_completion(session, pattern):
                 session.click(*L.paint_cell(*cell))
     session.park_pointer()
     session.expect("the done screen", lambda shot: driver.paint_grid_problems(
-        session, shot, pattern, expected) + ([] if session.non_tile_count(
-            shot, W // 2 + 100, L.button_top, 52, 50) > 200 else ["no print button"]))
+        session, shot, pattern, expected))
+
+
+def paint_to_completion(session, pattern):
+    """As above, to the done screen with its print button."""
+    paint_to_completion_without_print(session, pattern)
+    L = session.layout
+    session.expect("the print button", lambda shot: [] if session.non_tile_count(
+        shot, W // 2 + 100, L.button_top, 52, 50) > 200 else ["no print button"])
 
 
 def run(session):

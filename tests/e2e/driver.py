@@ -411,6 +411,9 @@ class Session:
         env["XDG_RUNTIME_DIR"] = self.runtime
         env["XDG_CONFIG_HOME"] = os.path.join(self.temp, "config")
         env["XDG_CACHE_HOME"] = os.path.join(self.temp, "cache")
+        # The user's own data (a design kept for recovery among them) is the session's: one test
+        # must not find what another left.
+        env["XDG_DATA_HOME"] = os.path.join(self.temp, "data")
         env["SDL_AUDIODRIVER"] = "dummy"
         # The virtual screen has no session bus. Without an address libdbus (through SDL on the
         # audio thread) would start one by forking a helper, and in a sanitized build such a

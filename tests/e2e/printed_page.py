@@ -18,8 +18,11 @@ DPI = 150
 LONG_RUN = 60  # a dark run this long, at DPI, is a grid's line: no letter is that wide
 
 
-def render(pdf):
-    """The PDF's only page as a picture, without smoothing, so that thin lines stay black."""
+def render(pdf, on_its_side=False):
+    """The PDF's only page as a picture, without smoothing, so that thin lines stay black. A sheet
+    printed on its side comes either on a page on its side (a PDF the program writes) or on an
+    upright page, turned a quarter to the left (the PDF printer's): with `on_its_side` an upright
+    page is turned back, to be read as the sheet was laid out."""
     pages = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     count = [line.split()[-1] for line in pages.splitlines() if line.startswith("Pages:")]
     if count != ["1"]:
@@ -28,7 +31,12 @@ def render(pdf):
         prefix = os.path.join(folder, "page")
         subprocess.run(["pdftoppm", "-q", "-r", str(DPI), "-aa", "no", "-aaVector", "no",
                         "-singlefile", pdf, prefix], check=True)
-        return parse_ppm(open(prefix + ".ppm", "rb").read())
+        page = parse_ppm(open(prefix + ".ppm", "rb").read())
+        if on_its_side and page.height > page.width:
+            subprocess.run(["convert", prefix + ".ppm", "-rotate", "90", prefix + ".ppm"],
+                           check=True)
+            page = parse_ppm(open(prefix + ".ppm", "rb").read())
+        return page
 
 
 def dark(pixel):

@@ -70,7 +70,8 @@ def check_page(pdf, drawn, right, words, pages, name, sent=None):
     """The design on the left, the right grid as `right` (its columns and its coloured cells),
     and the words on the page (read from `sent`, the document as the program sent it, when the
     printed PDF keeps its text only as shapes)."""
-    page = printed_page.render(pdf)
+    # A worksheet fills its page, on its side where it is wider than tall, as these are.
+    page = printed_page.render(pdf, on_its_side=True)
     keep(pages, name, page)
     columns, given = right
     sheet = printed_page.Sheet(page, (11, columns), 11)
@@ -113,6 +114,10 @@ def worksheets(session, pages):
 
 def pdf_without_printer(session, pages):
     session.extra_env["CUPS_SERVER"] = "/nonexistent/zimbalu-cups.sock"
+    # The design drawn before was kept when that program ended; this one starts afresh.
+    kept = os.path.join(session.temp, "data", "zimbalu", "Entwurf-ungespeichert.zimbalu")
+    if os.path.exists(kept):
+        os.remove(kept)
     proc = driver.start_program(session)
     drawn = draw_design(session)
     session.click(PRINT, d.BUTTON_Y)

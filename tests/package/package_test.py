@@ -21,7 +21,8 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+E2E = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e")
+sys.path.insert(0, E2E)
 import designer_e2e  # noqa: E402
 import driver  # noqa: E402
 from driver import EMPTY, Failure, Session, read_bmp  # noqa: E402
@@ -126,13 +127,13 @@ class InstalledSession(Session):
             env["XDG_CONFIG_DIRS"] = self.config_dirs
         return env
 
-    def start(self, with_display=True):
+    def start(self, with_display=True, arguments=()):
         index = len(self.programs)
         log = open(os.path.join(self.temp, f"program{index}.log"), "wb")
         # setpriv replaces itself with the program, so the process id is the program's own.
         proc = subprocess.Popen(
             ["setpriv", f"--reuid={self.user.uid}", f"--regid={self.user.gid}", "--init-groups",
-             "--", "zimbalu"],
+             "--", "zimbalu", *arguments],
             cwd=self.user.home, env=self.user_env(), stdin=subprocess.DEVNULL, stdout=log,
             stderr=subprocess.STDOUT)
         proc.log_path = log.name
@@ -284,17 +285,8 @@ def step_start_and_create_the_users_folder(session, user):
 
 def step_paint_one_cell(session):
     """Chooser with a starter pattern, the kind bar, the painting screen, one painted cell."""
-    L = session.layout
-    pattern = driver.open_pattern(session, PATTERN)
-    P = L.for_pattern(pattern)
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
-        session, shot, pattern, pattern.solution(pattern.kind)))
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the painting screen",
-                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+    pattern = open_exercise(session, PATTERN)
+    P = session.layout.for_pattern(pattern)
 
     expected = pattern.solution(pattern.kind)
     colour, source = next(iter(pattern.colours().items()))
@@ -351,6 +343,21 @@ def step_design_and_save(session, proc, user):
                    lambda shot: driver.template_problems(session, shot, pattern))
 
 
+def open_exercise(session, name):
+    """The chooser, the pattern, Fertig twice: its painting screen."""
+    pattern = driver.open_pattern(session, name)
+    L = session.layout
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
+        session, shot, pattern, pattern.solution(pattern.kind)))
+    session.click(*L.chooser_done())
+    session.park_pointer()
+    session.expect("the painting screen",
+                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+    return pattern
+
+
 def end_button(session):
     return session.layout.end_left, session.layout.button_top, 53, 50
 
@@ -368,6 +375,57 @@ def step_end_program(session, proc):
     press_default_button(session, box, "the quit question")
     code = session.wait_exit(proc, 30)
     check(code == 0, f"the program ended with exit code {code}:\n{session.output(proc)}")
+
+
+def step_design_kept_over_the_end(args, user):
+    """A design drawn and not saved, the program then killed (a power cut) or sent SIGTERM (the
+    desktop session ends) a few seconds later: the next start offers it again, Ja brings it back
+    into the designer, and saved it is the design byte for byte. Nein removes what was kept."""
+    kept = os.path.join(user.home, ".local", "share", "zimbalu", "Entwurf-ungespeichert.zimbalu")
+    for how in (signal.SIGKILL, signal.SIGTERM, None):
+        name = {signal.SIGKILL: "kill", signal.SIGTERM: "term", None: "nein"}[how]
+        with InstalledSession(user, args.width, args.height, args.artifacts, f"kept-{name}") as s:
+            proc = driver.start_program(s)
+            drawn = draw_in_designer(s, from_start=True)
+            deadline = time.monotonic() + 20
+            while not os.path.exists(kept):
+                check(time.monotonic() < deadline, "the unsaved design was not kept")
+                time.sleep(0.2)
+            os.kill(proc.pid, how or signal.SIGKILL)
+            code = s.wait_exit(proc, 30)
+            if how == signal.SIGTERM:
+                check(code == 0, f"SIGTERM did not end the program cleanly: {code}")
+            check(os.path.exists(kept), "the kept design went with the program")
+        with InstalledSession(user, args.width, args.height, args.artifacts, f"back-{name}") as s:
+            proc = s.start()
+            box = driver.wait_for_box(s, proc)
+            if how is None:
+                driver.focused(s, box)
+                designer_e2e.xdotool(s, "key", "alt+n")
+                deadline = time.monotonic() + 30
+                while any(w[0] == box[0] for w in s.windows(proc)):
+                    check(time.monotonic() < deadline, "the offer did not close")
+                    time.sleep(0.2)
+                s.park_pointer()
+                s.expect("start screen", driver.start_screen_ready(s), timeout=60)
+                check(not os.path.exists(kept), "Nein did not remove the kept design")
+                continue
+            s.park_pointer()
+            press_default_button(s, box, "the offer of the kept design")
+            designer_e2e.design_screen(s)
+            designer_e2e.template_shows(s, drawn, "the design brought back")
+            s.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
+            designer_e2e.answer_file_dialog(s, proc, f"gerettet-{name}")
+            path = os.path.join(s.folder, "Reihen", f"gerettet-{name}.mcp")
+            designer_e2e.compare_bytes(designer_e2e.wait_for_file(path),
+                                       designer_e2e.expected_record(11, 11, 0, 1, drawn),
+                                       f"gerettet-{name}.mcp")
+            deadline = time.monotonic() + 10
+            while os.path.exists(kept):
+                check(time.monotonic() < deadline, "the kept design stayed after the save")
+                time.sleep(0.2)
+            os.kill(proc.pid, signal.SIGKILL)
+            s.wait_exit(proc, 30)
 
 
 def write_configuration(folder, class_folder, results_folder=None):
@@ -420,6 +478,43 @@ def step_teacher_saves_into_the_class_folder(args, teacher, group, classroom, co
     return drawn
 
 
+def step_second_teacher_changes_it(args, teacher, classroom, config):
+    """A second teacher of the group opens the first teacher's pattern in the designer, draws a
+    cell more and saves it under its name: the pattern is the group's to change. It is hers now,
+    and the group's to change again."""
+    path = os.path.join(classroom, "klasse.mcp")
+    check(os.stat(path).st_mode & 0o020, "the first teacher's pattern is not the group's to write")
+    with InstalledSession(teacher, args.width, args.height, args.artifacts, "teacher2",
+                          config) as session:
+        session.folder = os.path.dirname(classroom)
+        proc = driver.start_program(session)
+        session.click(designer_e2e.DESIGN, designer_e2e.BUTTON_Y)
+        session.park_pointer()
+        designer_e2e.design_screen(session)
+        session.click(designer_e2e.OPEN, designer_e2e.BUTTON_Y)
+        designer_e2e.answer_file_dialog(session, proc, "klasse.mcp")
+        colour = designer_e2e.pick_swatch(session, 0, 0)
+        session.click(*designer_e2e.template_cell(6, 6))
+        session.park_pointer()
+        designer_e2e.template_shows(session, {(6, 6): colour}, "the cell drawn")
+        session.click(designer_e2e.SAVE, designer_e2e.BUTTON_Y)
+        designer_e2e.dialog_window(session, proc)
+        designer_e2e.xdotool(session, "key", "ctrl+a")
+        answer_file_dialog_before_a_box(session, proc, "klasse")
+        box = driver.wait_for_box(session, proc)
+        session.park_pointer()
+        press_default_button(session, box, "the overwrite question")
+        deadline = time.monotonic() + 30
+        while os.stat(path).st_uid != teacher.uid:
+            check(time.monotonic() < deadline, "the second teacher's save did not replace it")
+            time.sleep(0.2)
+        check(len(session.windows(proc)) == 1, "a message follows the save")
+    blob = open(path, "rb").read()
+    o = 4 + 4 * (21 * 6 + 6)
+    check(blob[o:o + 3] == bytes(colour), "the cell drawn is not in the saved pattern")
+    check(os.stat(path).st_mode & 0o020, "the changed pattern is not the group's to write")
+
+
 def step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config):
     """The pupil's chooser lists the teacher's pattern; she paints it to the done screen. In
     the designer her save into the class folder is refused with a message, she stays with her
@@ -428,16 +523,7 @@ def step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config):
                           config) as session:
         session.folder = os.path.dirname(classroom)
         proc = driver.start_program(session)
-        pattern = driver.open_pattern(session, "klasse.mcp")
-        L = session.layout
-        session.click(*L.chooser_done())
-        session.park_pointer()
-        session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
-            session, shot, pattern, pattern.solution(pattern.kind)))
-        session.click(*L.chooser_done())
-        session.park_pointer()
-        session.expect("the painting screen",
-                       lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
+        pattern = open_exercise(session, "klasse.mcp")
         designer_e2e.paint_to_completion(session, pattern)
 
         before = folder_contents(classroom)
@@ -468,21 +554,6 @@ def choose_name_by_keys(session, proc, moves):
     driver.wait_for_window(session, proc)
     session.park_pointer()
     session.expect("start screen", driver.start_screen_ready(session), timeout=60)
-
-
-def open_exercise(session, name):
-    """The chooser, the pattern, Fertig twice: its painting screen."""
-    pattern = driver.open_pattern(session, name)
-    L = session.layout
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the kind bar", lambda shot: driver.paint_grid_problems(
-        session, shot, pattern, pattern.solution(pattern.kind)))
-    session.click(*L.chooser_done())
-    session.park_pointer()
-    session.expect("the painting screen",
-                   lambda shot: driver.paint_grid_problems(session, shot, pattern, {}))
-    return pattern
 
 
 def step_pupils_record_results(args, pupils, classroom, results, config):
@@ -547,6 +618,165 @@ def step_pupils_record_results(args, pupils, classroom, results, config):
     check(two[8] == "1" and two[9] == "0" and two[11] == "nein",
           f"the cancelled line is wrong: {two}")
     return lines
+
+
+def step_teacher_reads_the_overview(args, teacher, results, config, lines):
+    """The teacher opens the overview, "zimbalu --ergebnisse": its table holds both pupils'
+    lines with their figures, as she sees when she saves the table (Ctrl+S, the real save
+    dialog) and reads the file back."""
+    with InstalledSession(teacher, args.width, args.height, args.artifacts, "overview",
+                          config) as session:
+        proc = session.start(arguments=["--ergebnisse"])
+        window = driver.wait_for_window(session, proc)[0]
+        # An ordinary window: with no window manager on the virtual screen, the test gives it
+        # the keyboard as a desktop would.
+        designer_e2e.xdotool(session, "windowfocus", "--sync", str(window[0]))
+        driver.focused(session, window)
+        time.sleep(2)  # the folder is read on a thread of its own
+        designer_e2e.xdotool(session, "key", "ctrl+s")
+        deadline = time.monotonic() + 30
+        while session.focus() in (window[0], None) or session.focus() not in [
+                w[0] for w in session.windows(proc)]:
+            check(time.monotonic() < deadline, "the save dialog did not come")
+            time.sleep(0.2)
+        saved = os.path.join(teacher.home, "ergebnisse-klasse.csv")
+        designer_e2e.xdotool(session, "key", "ctrl+a")
+        designer_e2e.xdotool(session, "type", "--delay", "30", saved)
+        designer_e2e.xdotool(session, "key", "Return")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(saved) or os.path.getsize(saved) == 0:
+            check(time.monotonic() < deadline, "the table was not saved")
+            time.sleep(0.2)
+        time.sleep(0.5)
+    with open(saved, encoding="utf-8-sig") as table:
+        rows = [row.split(";") for row in table.read().splitlines()]
+    shown = sorted(rows[1:])
+    expected = sorted(lines.values())
+    check(shown == expected, f"the overview's table holds {shown}, not {expected}")
+
+
+def design_button_shown(session, shot):
+    L = session.layout
+    return session.non_tile_count(shot, L.W - 200, L.button_top, 60, 50) > 200
+
+
+def step_school_rules(args, teacher, pupil, group, classroom, school_root):
+    """The school's rules in the system's configuration: a teachers' group, the sound off at
+    start, no clock, no printing for pupils. The teacher sees Entwerfen; the pupil does not, her
+    start screen otherwise the teacher's; she starts quiet, paints without a clock and finishes
+    without a print button. Her own configuration, which sets the rules the other way, changes
+    nothing."""
+    config = os.path.join(school_root, "xdg-schule")
+    write_configuration(config, classroom)
+    with open(os.path.join(config, "zimbalu", "zimbalu.conf"), "a") as conf:
+        conf.write(f"[Schule]\nLehrergruppe={group}\nTon=aus\nUhr=aus\nDrucken=aus\n")
+    own = os.path.join(pupil.home, ".config", "zimbalu")
+    os.makedirs(own, exist_ok=True)
+    with open(os.path.join(own, "zimbalu.conf"), "w") as conf:
+        conf.write("[Schule]\nLehrergruppe=\nTon=an\nUhr=an\nDrucken=an\n")
+    for folder in (os.path.dirname(own), own):
+        os.chown(folder, pupil.uid, pupil.gid)
+    L = driver.Layout(args.width, args.height)
+    starts = {}
+    for who, user in (("teacher", teacher), ("pupil", pupil)):
+        with InstalledSession(user, args.width, args.height, args.artifacts, f"rules-{who}",
+                              config) as session:
+            session.folder = os.path.dirname(classroom)
+            proc = driver.start_program(session)
+            shot = session.settled_screenshot()
+            starts[who] = shot
+            if SHOTS:
+                os.makedirs(SHOTS, exist_ok=True)
+                shot.save_png(os.path.join(SHOTS, f"start-{who}-{args.width}x{args.height}.png"))
+            check(design_button_shown(session, shot) == (who == "teacher"),
+                  f"the {who} {'does not see' if who == 'teacher' else 'sees'} Entwerfen")
+            if who == "teacher":
+                continue
+            pattern = open_exercise(session, "klasse.mcp")
+            P = L.for_pattern(pattern)
+            colour, source = next(iter(pattern.colours().items()))
+            session.click(*P.template_cell(*source))
+            cell = next(c for c, wanted in sorted(pattern.solution(pattern.kind).items())
+                        if wanted == colour)
+            session.click(*P.paint_cell(*cell))
+            session.park_pointer()
+            time.sleep(1.5)
+            shot = session.settled_screenshot()
+            left, top, width, height = L.time_box()
+            check(not any(shot.pixel(x, y) == driver.TIME_BOX
+                          for y in range(top, top + height) for x in range(left, left + width)),
+                  "the pupil sees the clock")
+            designer_e2e.paint_to_completion_without_print(session, pattern)
+            shot = session.settled_screenshot()
+            check(session.non_tile_count(shot, L.W // 2 + 100, L.button_top, 52, 50) < 50,
+                  "the pupil may print")
+            check(proc.poll() is None, "the program ended")
+    # The pupil's start screen is the teacher's but for Entwerfen; both start quiet, the
+    # loudspeaker crossed out in red.
+    teacher_shot, pupil_shot = starts["teacher"], starts["pupil"]
+    differing = [(x, y) for y in range(0, L.H, 2) for x in range(0, L.W, 2)
+                 if teacher_shot.pixel(x, y) != pupil_shot.pixel(x, y)
+                 and not (L.W - 210 <= x < L.W - 110 and y >= L.button_top)]
+    check(not differing, f"the pupil's start screen differs beside Entwerfen at {differing[:3]}")
+    for who, shot in starts.items():
+        crossed = sum(1 for y in range(L.button_top, L.button_top + 43)
+                      for x in range(110, 153) if shot.pixel(x, y)[0] > 180 and
+                      shot.pixel(x, y)[1] < 90 and shot.pixel(x, y)[2] < 90)
+        check(crossed > 10, f"the {who}'s program does not start quiet")
+
+
+def step_class_folder_that_hangs(args, pupil, school_root):
+    """The class folder on a file system that stops answering, as a network's can: bindfs over a
+    folder, its process stopped. The program shows its start screen at once and answers the
+    window system throughout; after about ten seconds it names the folder as not answering and
+    goes on with the pupil's own folder."""
+    real = os.path.join(school_root, "Netz")
+    mount = os.path.join(school_root, "Netzordner")
+    os.makedirs(real)
+    os.makedirs(mount)
+    shutil.copy(os.path.join(INSTALLED, "Reihen", PATTERN), real)
+    bindfs = subprocess.Popen(["bindfs", "-f", "-o", "allow_other", real, mount],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    config = os.path.join(school_root, "xdg-netz")
+    try:
+        deadline = time.monotonic() + 10
+        while not os.path.ismount(mount):
+            if bindfs.poll() is not None or time.monotonic() > deadline:
+                print(f"no FUSE mount could be made here, the hang test is left out: "
+                      f"{bindfs.stderr.read().decode(errors='replace') if bindfs.stderr else ''}")
+                return
+            time.sleep(0.1)
+        check(os.path.exists(os.path.join(mount, PATTERN)), "the mount does not show the folder")
+        write_configuration(config, mount)
+        bindfs.send_signal(signal.SIGSTOP)
+        with InstalledSession(pupil, args.width, args.height, args.artifacts, "netz",
+                              config) as session:
+            began = time.monotonic()
+            proc = session.start()
+            answers = subprocess.run(
+                ["/usr/bin/python3", os.path.join(E2E, "answers.py"), "--display",
+                 session.display, "--pid", str(proc.pid), "--seconds", "12", "--within", "0.1"],
+                capture_output=True, text=True)
+            check(answers.returncode == 0,
+                  f"the window did not answer throughout: {answers.stderr}{answers.stdout}")
+            print(f"the class folder that hangs: {answers.stdout.strip()}")
+            driver.wait_for_box(session, proc)
+            check(time.monotonic() - began < 30, "the message came late")
+            press_ok_of_warning(session, proc, "the class folder that does not answer")
+            # The pupil's own folder serves instead, made after the usual question.
+            box = driver.wait_for_box(session, proc)
+            session.park_pointer()
+            press_default_button(session, box, "the pattern folder question")
+            session.expect("start screen", driver.start_screen_ready(session), timeout=60)
+            check(proc.poll() is None, "the program ended")
+    finally:
+        bindfs.send_signal(signal.SIGCONT)
+        subprocess.run(["umount", "-l", mount], capture_output=True)
+        bindfs.terminate()
+        try:
+            bindfs.wait(10)
+        except subprocess.TimeoutExpired:
+            bindfs.kill()
 
 
 def step_missing_class_folder(args, pupil, classroom):
@@ -644,6 +874,7 @@ def main():
             step_paint_one_cell(session)
             step_design_and_save(session, proc, user)
             step_end_program(session, proc)
+        step_design_kept_over_the_end(args, user)
 
         # A class folder named in a system configuration: the teachers' group may write it,
         # everyone else read it.
@@ -659,6 +890,9 @@ def main():
         pupil = User("kind")
         school.append(pupil)
         step_teacher_saves_into_the_class_folder(args, teacher, group, classroom, config)
+        colleague = User("lehrer2", groups=(group,))
+        school.append(colleague)
+        step_second_teacher_changes_it(args, colleague, classroom, config)
         step_pupil_paints_it_and_may_not_save(args, pupil, classroom, config)
 
         # A results folder as the README makes it: set-group-id and sticky, the teachers' group
@@ -671,8 +905,11 @@ def main():
         write_configuration(config, classroom, results)
         second = User("kind2")
         school.append(second)
-        step_pupils_record_results(args, [pupil, second], classroom, results, config)
+        lines = step_pupils_record_results(args, [pupil, second], classroom, results, config)
+        step_teacher_reads_the_overview(args, teacher, results, config, lines)
         write_configuration(config, classroom)
+        step_school_rules(args, teacher, pupil, group, classroom, school_root)
+        step_class_folder_that_hangs(args, second, school_root)
         step_missing_class_folder(args, pupil, classroom)
         step_locked_home(args)
         step_remove()

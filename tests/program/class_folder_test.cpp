@@ -2,6 +2,7 @@
 // everyone who can read it, refused with a message when it cannot serve; a save refused where
 // the user may only read; and a user whose home cannot be written, who paints with the patterns
 // that came with the program.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -97,6 +98,38 @@ TEST(ClassFolder, AFolderThatCanBeReadIsThePatternFolderForEverything) {
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"Neu.m18", "Stern.mcp", "Turm.m18"}));
 }
 
+// Teachers share a class folder their group may write: a pattern one of them saves there is the
+// group's to change, even where the umask would keep it the teacher's own. In a folder only its
+// owner writes, the file keeps what the umask made of it.
+TEST(ClassFolder, APatternSavedInAFolderTheGroupWritesIsTheGroupsToChange) {
+  struct Case {
+    const char* name;
+    QFile::Permissions folder;
+    bool groupWrites;
+  };
+  const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const QFile::Permissions groupReads = QFile::ReadGroup | QFile::ExeGroup;
+  const Case cases[] = {
+      {"the teachers' group writes the folder", owner | groupReads | QFile::WriteGroup, true},
+      {"only its owner writes it", owner | groupReads, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HarnessOptions options{.programFolderWritable = false};
+    options.classFolder = QStringLiteral("{tmp}/schule/klasse3");
+    ProgramHarness h(options);
+    const QString folder = MakeClassFolder(h);
+    ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+    const mode_t before = ::umask(022);
+    h.Start();
+    DrawAndSave(h, folder, "Neu");
+    ::umask(before);
+    ASSERT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(QFile::permissions(folder + "Neu.mcp").testFlag(QFile::WriteGroup), c.groupWrites);
+    QFile::setPermissions(folder, owner | groupReads | QFile::WriteGroup);
+  }
+}
+
 TEST(ClassFolder, AFolderThatCannotServeIsNamedOnceAndTheUsualFolderIsUsed) {
   struct Case {
     const char* name;
@@ -146,9 +179,9 @@ TEST(ClassFolder, AFolderThatMayNotBeReadCannotServe) {
   const QString locked = dir.path() + QStringLiteral("/klasse");
   ASSERT_TRUE(QDir().mkdir(locked));
   ASSERT_TRUE(QFile::setPermissions(locked, QFile::WriteOwner));
-  EXPECT_EQ(CheckClassFolder(locked), ClassFolderFault::Unreadable);
+  EXPECT_EQ(CheckClassFolder(locked, LookAtFolder(locked)), ClassFolderFault::Unreadable);
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_EQ(CheckClassFolder(locked), ClassFolderFault::None);
+  EXPECT_EQ(CheckClassFolder(locked, LookAtFolder(locked)), ClassFolderFault::None);
 }
 
 TEST(ClassFolder, APupilOpensEverythingButHerSaveIsRefusedAndHerDesignKept) {

@@ -17,8 +17,8 @@ namespace {
 // A page picture that hands its page to the test when the job is over.
 class RecordingPrinter : public PagePicturePrinter {
  public:
-  RecordingPrinter(QSize size, QImage& keep)
-      : PagePicturePrinter(size.width(), size.height()), keep_(keep) {}
+  RecordingPrinter(QSize size, int dotsPerInch, QImage& keep)
+      : PagePicturePrinter(size.width(), size.height(), dotsPerInch), keep_(keep) {}
   ~RecordingPrinter() override { keep_ = Page(); }
 
  private:
@@ -131,10 +131,14 @@ TForm1& ProgramHarness::Start() {
     };
   env.classFolder = ClassFolder();
   env.resultsFolder = ResultsFolder();
+  env.school = options_.school;
+  env.teacher = options_.teacher;
   // Who paints in every test, whoever runs it.
   env.account = {QStringLiteral("lena"), QStringLiteral("Lena Sommer"), QStringLiteral("pc-07")};
   if (options_.appendResult) env.appendResult = options_.appendResult;
   if (options_.listFolder) env.listFolder = options_.listFolder;
+  if (options_.lookAtFolder) env.lookAtFolder = options_.lookAtFolder;
+  env.writePattern = options_.writePattern;
   env.patience = options_.patience;
   env.screenWidth = options_.width;
   env.screenHeight = options_.height;
@@ -143,7 +147,7 @@ TForm1& ProgramHarness::Start() {
   env.makePrinter = [this]() -> std::unique_ptr<Printer> {
     ++printJobs;
     if (printerFails) return nullptr;
-    return std::make_unique<RecordingPrinter>(pageSize, lastPage);
+    return std::make_unique<RecordingPrinter>(pageSize, pageDotsPerInch, lastPage);
   };
   env.quit = [this] { ++quitRequests; };
   form_ = CreateMainForm(env);
@@ -151,6 +155,8 @@ TForm1& ProgramHarness::Start() {
     form_->Form.setGeometry(0, 0, options_.width, options_.height);
     form_->Form.show();
   }
+  ProcessEvents();
+  if (!form_->EndRequested()) FormStart(*form_);
   ProcessEvents();
   return *form_;
 }

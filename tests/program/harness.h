@@ -38,6 +38,13 @@ struct HarnessOptions {
   bool homeWritable = true;
   // The listing of the pattern folder; empty: the real one.
   FolderListing listFolder = {};
+  // The look at a folder that may lie on a network, and the writing of a pattern file; empty:
+  // the real ones.
+  FolderLook lookAtFolder = {};
+  std::function<bool(const QString& path, const TPatternRecord& pattern)> writePattern = {};
+  // What the school decides, and whether the user is one of its teachers.
+  TSchoolRules school = {};
+  bool teacher = true;
   // The results folder the configuration names ("{tmp}" for the test's folder); empty: none.
   QString resultsFolder = {};
   // Appends a line to a results file in place of the real file; empty: the real one.
@@ -95,8 +102,10 @@ class ProgramHarness {
   ScriptedDialogs dialogs;
   FakeAudio audio;
   int quitRequests = 0;
-  // The printable page that the next print job draws on, in printer pixels.
+  // The printable page that the next print job draws on, in printer pixels, and how many of them
+  // make an inch.
   QSize pageSize{4800, 6000};
+  int pageDotsPerInch = 96;
   // The page of the last printed sheet, kept after the job ended.
   QImage lastPage;
   int printJobs = 0;

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 
 #include "core/solution.h"
@@ -203,6 +204,24 @@ TEST(PrintScale, WholeScreenPixelsUnlessTheSheetWouldRunOffThePage) {
         << c.what;
 }
 
+// A worksheet fills its page, whatever the screen: the page's width or height over the sheet's
+// with its margin, the smaller.
+TEST(PrintScale, AWorksheetFillsItsPage) {
+  struct Case {
+    const char* what;
+    int pageWidth, pageHeight;
+    SheetExtent sheet;
+    double scale;
+  };
+  const Case cases[] = {
+      {"a wide sheet on a page on its side: the width", 3508, 2480, {911, 541}, 3508.0 / 971},
+      {"a tall sheet: the height", 2480, 3508, {500, 1200}, 3508.0 / 1260},
+      {"no page", 0, 3508, {500, 1200}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(PageFillingScale(c.pageWidth, c.pageHeight, c.sheet), c.scale) << c.what;
+}
+
 // -------------------------------------------------------------------------------------------
 // The whole sheet on the page
 
@@ -371,4 +390,39 @@ TEST(PrintSheet, TheTitleNameAndCountersReadAsTheProgramWritesThem) {
     EXPECT_EQ(text.contains(QStringLiteral("Richtige")), mode == msDone);
     EXPECT_TRUE(text.contains(QStringLiteral("Muster: Segelboot.msp")));
   }
+}
+
+// After Drucken the status line says for a few seconds where the sheet went, then the done
+// screen's line is back; a sheet that went nowhere says nothing.
+TEST(PrintSheet, TheStatusLineSaysWhereTheSheetWentForAFewSeconds) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  f.Timer1.onTick = nullptr;
+  h.AddPattern(QStringLiteral("Punkt.mcp"),
+               PatternFromArt({"r....", ".....", ".....", ".....", "....."}, ekCopy,
+                              {{'r', MakeColor(200, 20, 20)}}));
+  exercise_checks::OpenPattern(h, QStringLiteral("Punkt.mcp"));
+  h.ClickTemplateCell(0, 0);
+  h.ClickPaintCell(0, 0);
+  ASSERT_EQ(f.s.AppMode, msDone);
+  const QString done = StatusLine(f.s);
+  h.Click(f.sh_Printer);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, QString::fromUtf8("Das Blatt ist beim Drucker.")));
+  ForgetSheetNote(f);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, done));
+  // No printer, and the PDF declined: nothing went anywhere, and nothing is said.
+  h.printerFails = true;
+  h.dialogs.answers.push_back(MsgButton::No);
+  h.Click(f.sh_Printer);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, done));
+  // Saved as a PDF instead.
+  QTemporaryDir folder;
+  h.dialogs.answers.push_back(MsgButton::Yes);
+  h.dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("Punkt.pdf")));
+  h.Click(f.sh_Printer);
+  EXPECT_TRUE(exercise_checks::StatusShows(
+      h, QString::fromUtf8("Das Blatt ist als PDF-Datei gespeichert.")));
+  // The note goes by itself after its few seconds.
+  QTest::qWait(kSheetNoteMs + 300);
+  EXPECT_TRUE(exercise_checks::StatusShows(h, done));
 }

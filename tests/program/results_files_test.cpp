@@ -14,7 +14,7 @@
 #include <mutex>
 
 #include "core/results.h"
-#include "platform/results_writer.h"
+#include "platform/background_writer.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST(ResultsFiles, TheCleanUpRemovesPastLinesAndKeepsEachFilesModeAndTheRest) {
 TEST(ResultsFiles, TheWriterKeepsTheOrderAndCountsWhatItCouldNotWrite) {
   std::mutex mutex;
   std::vector<std::string> written;
-  ResultsWriter writer([&](const std::string& line) {
+  BackgroundWriter writer([&](const std::string& line) {
     std::lock_guard lock(mutex);
     if (line == "kaputt") return false;
     written.push_back(line);

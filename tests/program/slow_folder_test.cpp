@@ -7,6 +7,7 @@
 // the bound of 100 ms leaves a margin of several times that for a loaded machine and the
 // sanitizers, and no test compares a wall-clock time of the whole operation.
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
@@ -14,42 +15,13 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "harness.h"
+#include "loop_watch.h"
 
 namespace {
-
-// Counts the turns of the event loop and the longest gap between two of them; notes whether
-// the pointer showed the wait at any turn.
-class LoopWatch {
- public:
-  LoopWatch() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.elapsed();
-      if (turns_ > 0) longestGap_ = std::max(longestGap_, now - last_);
-      last_ = now;
-      ++turns_;
-      const QCursor* cursor = QGuiApplication::overrideCursor();
-      if (cursor != nullptr && cursor->shape() == Qt::WaitCursor) sawBusyCursor_ = true;
-    });
-    clock_.start();
-    timer_.start();
-  }
-  int Turns() const { return turns_; }
-  qint64 LongestGapMs() const { return longestGap_; }
-  bool SawBusyCursor() const { return sawBusyCursor_; }
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  int turns_ = 0;
-  qint64 last_ = 0;
-  qint64 longestGap_ = 0;
-  bool sawBusyCursor_ = false;
-};
 
 const QString kNames[] = {QStringLiteral("a.mcp"), QStringLiteral("b.msp")};
 
@@ -113,5 +85,72 @@ TEST(SlowFolder, AFolderThatDoesNotAnswerIsNamedAndTheProgramGoesOn) {
   EXPECT_TRUE(f.EndRequested());
   // The listing that was given up on may end now.
   *answering = true;
+  release->set_value();
+}
+
+// The school's class folder stops answering while the program starts: the start screen shows
+// and the window answers throughout; after the wait the folder is named as not answering, and
+// the user's own pattern folder serves.
+TEST(SlowFolder, AClassFolderThatHangsAtStartHoldsUpNothing) {
+  auto release = std::make_shared<std::promise<void>>();
+  std::shared_future<void> released = release->get_future().share();
+  HarnessOptions options;
+  options.classFolder = QStringLiteral("{tmp}/schule/klasse");
+  options.lookAtFolder = [released](const QString& folder) {
+    released.wait();
+    return LookAtFolder(folder);
+  };
+  options.patience = {.busyCursorAfterMs = 200, .giveUpAfterMs = 1000};
+  ProgramHarness h(options);
+  QDir().mkpath(h.ClassFolder());
+  std::optional<LoopWatch> watch;
+  watch.emplace();
+  TForm1& f = h.Start();
+  EXPECT_GE(watch->Turns(), 20) << "the event loop ran while the folder was looked at";
+  EXPECT_LE(watch->LongestGapMs(), 100);
+  EXPECT_TRUE(watch->SawBusyCursor());
+  watch.reset();
+  EXPECT_TRUE(f.Form.isVisible());
+  EXPECT_EQ(f.s.AppMode, msStart);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text,
+            QStringLiteral("Der Muster-Ordner\r\r     ") + h.ClassFolder() +
+                QString::fromUtf8("\r\rantwortet nicht.\r\rVersuche es später noch einmal."));
+  EXPECT_EQ(f.s.PatternFolderFrom, PatternFolderOrigin::Own);
+  EXPECT_EQ(f.s.PatternFolder, h.PatternFolder());
+  release->set_value();
+}
+
+// A save into a pattern folder that stops answering: the window answers throughout, the folder
+// is named as not answering, and the design stays in the designer, unsaved.
+TEST(SlowFolder, ASaveThatHangsLeavesTheDesignUnsavedAndTheWindowAnswering) {
+  auto release = std::make_shared<std::promise<void>>();
+  std::shared_future<void> released = release->get_future().share();
+  HarnessOptions options;
+  options.writePattern = [released](const QString&, const TPatternRecord&) {
+    released.wait();
+    return false;
+  };
+  options.patience = {.busyCursorAfterMs = 200, .giveUpAfterMs = 1000};
+  ProgramHarness h(options);
+  TForm1& f = h.Start();
+  h.Click(f.sh_design);
+  f.s.PaintColor = MakeColor(200, 20, 20);
+  h.Click(f.sh_Vorlage, 5, 5);
+  ASSERT_TRUE(f.s.UnsavedChanges);
+  h.dialogs.saveAnswers.push_back(h.PatternFolder() + QStringLiteral("haengt"));
+  {
+    LoopWatch watch;
+    h.Click(f.sh_ESave);
+    EXPECT_GE(watch.Turns(), 20);
+    EXPECT_LE(watch.LongestGapMs(), 100);
+    EXPECT_TRUE(watch.SawBusyCursor());
+  }
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text,
+            QStringLiteral("Der Muster-Ordner\r\r     ") + QDir::cleanPath(h.PatternFolder()) +
+                QString::fromUtf8("\r\rantwortet nicht.\r\rVersuche es später noch einmal."));
+  EXPECT_EQ(f.s.AppMode, msDesign);
+  EXPECT_TRUE(f.s.UnsavedChanges) << "the design is kept, unsaved";
   release->set_value();
 }

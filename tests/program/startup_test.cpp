@@ -93,7 +93,8 @@ TEST(Startup, MissingPatternFolderIsCreatedOnlyWhenTheUserSaysOk) {
     EXPECT_EQ(QFileInfo(h.PatternFolder()).isDir(), c.goesOn);
     EXPECT_EQ(f.EndRequested(), !c.goesOn);
     EXPECT_EQ(h.quitRequests, c.goesOn ? 0 : 1);
-    EXPECT_EQ(f.Form.isVisible(), c.goesOn);
+    // The question comes over the start screen, which shows while the folders are looked at.
+    EXPECT_TRUE(f.Form.isVisible());
     if (c.goesOn) {
       EXPECT_EQ(f.s.AppMode, msStart);
       EXPECT_TRUE(f.FileListBox1.Items().isEmpty());

@@ -117,6 +117,61 @@ TEST(Worksheet, TheDesignBesideTheEmptyGridTheChildPaintsForItsKind) {
   }
 }
 
+// A child paints the worksheet with crayons: its grids take the page, on its side where that
+// is larger. Measured on an A4 page at 300 dpi, from the design's two coloured cells.
+TEST(Worksheet, TheGridsAreAsLargeAsThePageAllows) {
+  struct Case {
+    const char* what;
+    TExerciseKind kind;
+    int designColumns;
+    double leastCellMm;  // the old sheets gave 7.5 mm and 5.5 mm
+  };
+  const Case cases[] = {
+      {"an 11 x 11 mirror", ekMirror, 11, 10.0},
+      {"a continue design of 11 columns, its child's grid 21 wide", ekContinue, 11, 7.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramHarness h;
+    h.Start();
+    TForm1& f = EnterTheDesigner(h);
+    f.sb_Cols.SetPosition(c.designColumns);
+    h.ProcessEvents();
+    h.Click(f.KindFrame(c.kind));
+    f.s.PaintColor = kRed;
+    DrawCell(h, 0, 0);
+    f.s.PaintColor = kBlue;
+    DrawCell(h, 4, 0);
+    h.pageSize = QSize(2480, 3508);
+    h.pageDotsPerInch = 300;
+    h.Click(f.sh_Eprinter);
+    const QImage& page = h.lastPage;
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height()) << "the page is turned on its side";
+    const QPoint red = FirstPixel(page, kRed), blue = FirstPixel(page, kBlue);
+    ASSERT_GE(red.x(), 0);
+    const double cellMm = (blue.x() - red.x()) / 4.0 / (300 / 25.4);
+    EXPECT_GE(cellMm, c.leastCellMm);
+  }
+}
+
+TEST(Worksheet, AnEmptyDesignIsNotPrintedAndTheTeacherIsToldWhy) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  EnterTheDesigner(h);
+  h.Click(f.sh_Eprinter);
+  EXPECT_EQ(h.printJobs, 0);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text,
+            QString::fromUtf8("Das Muster ist noch leer!\r\rMale zuerst ein Muster, dann kannst "
+                              "du es drucken."));
+  // Once something is drawn, the sheet goes.
+  DrawSomething(h);
+  h.Click(f.sh_Eprinter);
+  EXPECT_EQ(h.printJobs, 1);
+  EXPECT_EQ(h.dialogs.messages.size(), 1u);
+}
+
 TEST(Worksheet, SaysWhatToDoAndLeavesALineForTheName) {
   ProgramHarness h;
   TForm1& f = Design(h, ekMirror);
