@@ -13,6 +13,8 @@
 #include "platform/printer.h"
 #include "platform/scripted_dialogs.h"
 
+class FormAccessibility;
+
 struct HarnessOptions {
   int width = 800;
   int height = 600;
@@ -64,6 +66,8 @@ class ProgramHarness {
   // the results' lines still queued are written.
   void End();
   TForm1& Form() { return *form_; }
+  // The form on the accessibility framework, as the program has it.
+  FormAccessibility& Accessibility() { return *accessibility_; }
   AppState& State() { return form_->s; }
 
   QString ProgramFolder() const;
@@ -115,6 +119,7 @@ class ProgramHarness {
   HarnessOptions options_;
   QTemporaryDir dir_;
   std::unique_ptr<TForm1> form_;
+  std::unique_ptr<FormAccessibility> accessibility_;  // goes before the form
   void SetProgramFolderWritable(bool writable);
   // The folders this user may read but not write, each ending with a separator.
   QStringList LockedFolders() const;
