@@ -18,7 +18,6 @@
 #include "overview/overview_start.h"
 #include "overview/results_cleanup.h"
 #include "pattern/pattern_folder.h"
-#include "platform/bmp_file.h"
 #include "platform/qt_dialogs.h"
 #include "platform/quit_signals.h"
 #include "platform/school_settings.h"
@@ -46,8 +45,11 @@ int main(int argc, char* argv[]) {
   // "--zeichen" starts with every colour's mark shown; other arguments are ignored.
   env.colourMarks = QCoreApplication::arguments().contains(QStringLiteral("--zeichen"));
   env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-  StartPreparation preparation(env.programFolder + QStringLiteral("Bilder/"));
+  // The pictures are shown at the device pixels of the screen the window goes on.
+  const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+  StartPreparation preparation(env.programFolder + QStringLiteral("Bilder/"), ratio);
   env.takePictures = [&preparation] { return preparation.TakePictures(); };
+  env.takeScaledPictures = [&preparation] { return preparation.TakeScaledPictures(); };
   // Every word of the standard dialogs in German: Qt's own translation of its dialogs.
   QTranslator germanDialogs;
   if (germanDialogs.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
@@ -98,10 +100,7 @@ int main(int argc, char* argv[]) {
   // small mascot.
   QtDialogs dialogs;
   // On a scaled screen it is drawn at the screen's pixels, as the form's pictures are.
-  QImage mascot = ReadBmp(env.programFolder + QStringLiteral("Bilder/zimbalu2.bmp"));
-  const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-  if (ratio != 1.0 && !mascot.isNull()) mascot = PictureAt(Picture::SmallMascot, ratio);
-  dialogs.SetMascot(mascot);
+  dialogs.SetMascot([&preparation] { return preparation.SmallMascot(); });
   env.dialogs = &dialogs;
 
   const std::unique_ptr<TForm1> made = CreateMainForm(env);

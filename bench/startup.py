@@ -10,10 +10,17 @@ the floor by turns on one private virtual screen (Xvfb) and measures for each st
   - the peak resident memory (VmHWM), read two seconds after that, while the start music plays,
   - for the program, when its start music is first heard, through SDL's disk driver.
 
-It prints the medians, their ratio and the peak memory of both. Measure a release build on a quiet
-machine (see `uptime`); the figures of a sanitizer build mean nothing.
+It prints, for each screen, the medians, their ratio and the peak memory of both, and at the end
+one row a screen. Measure a release build on a quiet machine (see `uptime`); the figures of a
+sanitizer build mean nothing.
 
-    bench/startup.py --program build-rel/zimbalu [--runs 9] [--size 1024x768]
+    bench/startup.py --program build-rel/zimbalu [--runs 9] [--size 1024x768] [--scale 1]
+    bench/startup.py --program build-rel/zimbalu --runs 7 \
+        --size 1024x768 --size 1920x1080 --size 3840x2160@2
+
+A size is the virtual screen's in device pixels; `@r` after it, or `--scale r` for every size
+without one, starts both the program and the floor with QT_SCALE_FACTOR=r, so that they see a
+screen of size/r logical pixels at r device pixels to each.
 """
 
 import argparse
@@ -178,12 +185,15 @@ def first_audible(path, seen):
 
 
 class Runner:
-    def __init__(self, screen, display, temp):
+    def __init__(self, screen, display, temp, runtime, scale):
         self.screen, self.temp = screen, temp
         self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="disk",
-                        XDG_RUNTIME_DIR=os.path.join(temp, "runtime"))
-        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        self.env.pop("WAYLAND_DISPLAY", None)
+                        XDG_RUNTIME_DIR=runtime)
+        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"):
+            self.env.pop(name, None)
+        if scale != 1:
+            self.env["QT_SCALE_FACTOR"] = "%g" % scale
         self.finished = {}
 
     def start(self, program):
@@ -247,48 +257,86 @@ class Runner:
         return shown, rss, heard_at
 
 
+def parse_size(text, scale):
+    """(width, height, scale) of "WxH" or "WxH@r"."""
+    size, _, at = text.partition("@")
+    width, height = (int(v) for v in size.split("x"))
+    return width, height, float(at) if at else scale
+
+
+def measure(program, floor, temp, runtime, width, height, scale, runs):
+    """The medians of one screen: (start, peak RSS, music) of the program, and of the floor."""
+    xvfb = None
+    try:
+        xvfb, display = start_xvfb(width, height)
+        runner = Runner(Screen(display, width, height), display, temp, runtime, scale)
+        for each in (program, floor):
+            runner.learn(each)
+        results = {program: [], floor: []}
+        for _ in range(runs):
+            for each in (program, floor):
+                results[each].append(runner.run(each))
+    finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+
+    def median(each, field):
+        values = [r[field] for r in results[each] if r[field] is not None]
+        return statistics.median(values) if values else None
+
+    print("screen %dx%d at scale %g, load average before: %s" %
+          (width, height, scale, " ".join(open("/proc/loadavg").read().split()[:3])))
+    for name, each in (("program", program), ("floor", floor)):
+        times = " ".join("%.0f" % (r[0] * 1000) for r in results[each])
+        print("%-8s start %6.1f ms (median of %d: %s)  peak RSS %5.1f MB" %
+              (name, median(each, 0) * 1000, runs, times, median(each, 1) / 1024))
+    print("ratio    %.2f" % (median(program, 0) / median(floor, 0)))
+    heard = median(program, 2)
+    print("music    %s" % ("first heard %.0f ms after the first picture (median)" % (heard * 1000)
+                           if heard is not None else "not heard"))
+    sys.stdout.flush()
+    return tuple(median(program, f) for f in (0, 1)), tuple(median(floor, f) for f in (0, 1))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True, help="the built program (a release build)")
     parser.add_argument("--runs", type=int, default=9, help="starts of each, taken by turns")
-    parser.add_argument("--size", default="1024x768")
+    parser.add_argument("--size", action="append",
+                        help="WxH or WxH@scale of the virtual screen; may be given again "
+                             "(default 1024x768)")
+    parser.add_argument("--scale", type=float, default=1.0,
+                        help="QT_SCALE_FACTOR for every size given without one (default 1)")
     args = parser.parse_args()
-    width, height = (int(v) for v in args.size.split("x"))
+    screens = [parse_size(text, args.scale) for text in (args.size or ["1024x768"])]
     program = os.path.abspath(args.program)
 
     temp = tempfile.mkdtemp(prefix="zimbalu-startup-")
-    xvfb = None
+    # The user's runtime folder (where the program keeps its single-instance lock) lies in memory,
+    # as a desktop session's /run/user/<uid> does.
+    runtime = tempfile.mkdtemp(prefix="zimbalu-runtime-",
+                               dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
     try:
         floor = build_floor(temp)
-        xvfb, display = start_xvfb(width, height)
-        runner = Runner(Screen(display, width, height), display, temp)
-        for each in (program, floor):
-            runner.learn(each)
-        results = {program: [], floor: []}
-        for _ in range(args.runs):
-            for each in (program, floor):
-                results[each].append(runner.run(each))
-
-        def median(each, field):
-            values = [r[field] for r in results[each] if r[field] is not None]
-            return statistics.median(values) if values else None
-
-        print("load average before: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
-        for name, each in (("program", program), ("floor", floor)):
-            times = " ".join("%.0f" % (r[0] * 1000) for r in results[each])
-            print("%-8s start %6.1f ms (median of %d: %s)  peak RSS %5.1f MB" %
-                  (name, median(each, 0) * 1000, args.runs, times, median(each, 1) / 1024))
-        ratio = median(program, 0) / median(floor, 0)
-        print("ratio    %.2f" % ratio)
-        heard = median(program, 2)
-        print("music    %s" % ("first heard %.0f ms after the first picture (median)" % (heard * 1000)
-                               if heard is not None else "not heard"))
+        rows = []
+        for width, height, scale in screens:
+            rows.append(((width, height, scale),
+                         measure(program, floor, temp, runtime, width, height, scale, args.runs)))
+            print()
+        print("%-20s %14s %12s %6s %17s %15s" % ("screen", "program start", "floor start",
+                                                  "ratio", "program peak RSS", "floor peak RSS"))
+        for (width, height, scale), ((start, rss), (floor_start, floor_rss)) in rows:
+            name = "%dx%d" % (width, height) + (" @%g" % scale if scale != 1 else "")
+            print("%-20s %11.0f ms %9.0f ms %6.2f %14.1f MB %12.1f MB" %
+                  (name, start * 1000, floor_start * 1000, start / floor_start, rss / 1024,
+                   floor_rss / 1024))
+        print("%d starts of each a screen; load average after: %s" %
+              (args.runs, " ".join(open("/proc/loadavg").read().split()[:3])))
     finally:
-        if xvfb:
-            xvfb.terminate()
-            xvfb.wait()
         shutil.rmtree(temp, ignore_errors=True)
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 if __name__ == "__main__":

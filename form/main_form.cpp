@@ -18,6 +18,7 @@ TForm1::TForm1(const FormEnvironment& env)
       writePattern(env.writePattern),
       patience(env.patience),
       takePictures(env.takePictures),
+      takeScaledPictures(env.takeScaledPictures),
       appendResult(env.appendResult),
       quit_(env.quit) {
   s.ProgramFolder = env.programFolder;

@@ -58,6 +58,9 @@ struct FormEnvironment {
   std::function<void()> quit;  // asks the message loop to end
   // The pictures, read beforehand; empty: the form reads them from the pictures folder.
   std::function<PictureSet()> takePictures;
+  // On a scaled screen, the pictures drawn beforehand at its ratio; empty, or drawn at another
+  // ratio: the form draws them.
+  std::function<PictureSet()> takeScaledPictures;
   bool colourMarks = false;  // start with the colours' marks shown
   // What the school decides, and whether the user is one of its teachers.
   TSchoolRules school;
@@ -128,6 +131,7 @@ class TForm1 {
   std::function<bool(const QString& path, const TPatternRecord& pattern)> writePattern;
   Patience patience;
   std::function<PictureSet()> takePictures;
+  std::function<PictureSet()> takeScaledPictures;
   std::function<bool(const QString& folder, const QString& file, const std::string& line)>
       appendResult;
   // Takes the results' lines off the window's thread; none where nothing is recorded.

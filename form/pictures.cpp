@@ -1,9 +1,13 @@
 #include "form/pictures.h"
 
+#include <algorithm>
+#include <array>
+
 #include "form/main_form.h"
 #include "pictures/background.h"
 #include "pictures/picture_drawings.h"
 #include "platform/bmp_file.h"
+#include "platform/side_by_side.h"
 
 PictureSet ReadPictures(const QString& folder) {
   PictureSet pictures;
@@ -25,15 +29,22 @@ QImage PictureOver(Picture picture, const QColor& backdrop, double ratio) {
 
 }  // namespace
 
-QImage PictureAt(Picture picture, double ratio) {
-  return PictureOver(picture, Backdrop(), ratio);
-}
-
 PictureSet PicturesAt(double ratio) {
   const QColor backdrop = Backdrop();
+  // Side by side, the largest first: at 200 % the pictures take some twenty milliseconds one
+  // after another, most of them the large mascot's. Each is painted on an image of its own,
+  // which Qt allows on any thread.
+  std::array<Picture, PictureCount> order;
+  for (std::size_t i = 0; i < PictureCount; ++i) order[i] = static_cast<Picture>(i);
+  std::stable_sort(order.begin(), order.end(), [](Picture a, Picture b) {
+    const QSize sa = pictures::PictureSize(a), sb = pictures::PictureSize(b);
+    return sa.width() * sa.height() > sb.width() * sb.height();
+  });
   PictureSet drawn;
-  for (std::size_t i = 0; i < PictureCount; ++i)
-    drawn[i] = PictureOver(static_cast<Picture>(i), backdrop, ratio);
+  RunSideBySide(static_cast<int>(PictureCount), [&](int i) {
+    const Picture picture = order[static_cast<std::size_t>(i)];
+    drawn[Slot(picture)] = PictureOver(picture, backdrop, ratio);
+  });
   return drawn;
 }
 
@@ -58,6 +69,9 @@ bool LoadPictures(TForm1& f) {
   // On a scaled screen every picture is drawn anew at the screen's device pixels; the files,
   // made at ratio 1, were read all the same, so that a missing one is named as on any screen.
   const double ratio = f.Form.PixelRatio();
-  if (ratio != 1.0) f.Pictures = PicturesAt(ratio);
+  if (ratio == 1.0) return true;
+  PictureSet scaled = f.takeScaledPictures ? f.takeScaledPictures() : PictureSet{};
+  if (scaled[0].isNull() || scaled[0].devicePixelRatio() != ratio) scaled = PicturesAt(ratio);
+  f.Pictures = std::move(scaled);
   return true;
 }

@@ -21,10 +21,9 @@ struct ScreenArt {
 // null. Needs no window: the program reads them on a second thread while its window is made.
 PictureSet ReadPictures(const QString& folder);
 
-// A picture drawn at the ratio (device pixels to a logical pixel), as the program shows it on a
-// scaled screen: sharp, where the file would be enlarged. RGB32, carrying the ratio.
-QImage PictureAt(Picture picture, double ratio);
-// Every picture so.
+// Every picture drawn at the ratio (device pixels to a logical pixel), as the program shows it on
+// a scaled screen: sharp, where the file would be enlarged. RGB32, carrying the ratio. Drawn side
+// by side on a few threads.
 PictureSet PicturesAt(double ratio);
 
 // The background tile for the ratio: the one read at ratio 1, else drawn anew at the ratio (a
@@ -32,6 +31,7 @@ PictureSet PicturesAt(double ratio);
 QImage BackgroundTileAt(const QImage& read, double ratio);
 
 // Gives the form its pictures, read from the pictures folder or, where the form was given one,
-// taken from a reading begun before. On the first that is missing it shows a message naming the
+// taken from a reading begun before; on a scaled screen drawn at its ratio, or taken from a
+// drawing begun before at that ratio. On the first that is missing it shows a message naming the
 // file and returns false.
 bool LoadPictures(TForm1& f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace pictures {
 
@@ -37,13 +38,22 @@ QImage RenderKeyed(QSize logical, QColor backdrop, const Drawing& draw, qreal ra
   QImage colour(size, QImage::Format_RGB32);
   colour.setDevicePixelRatio(ratio);
   colour.fill(backdrop);
-  Paint(colour, draw);
 
-  // The same drawing once more on a transparent sheet tells which pixels it touched at all.
+  // The same drawing once more on a transparent sheet tells which pixels it touched at all. A
+  // large picture is drawn both ways at once, on two threads: the large mascot at 200 % takes
+  // milliseconds each way, and the screen waits for it at start.
   QImage coverage(size, QImage::Format_ARGB32_Premultiplied);
   coverage.setDevicePixelRatio(ratio);
   coverage.fill(Qt::transparent);
-  Paint(coverage, draw);
+  constexpr qint64 kLarge = 200000;  // device pixels
+  if (qint64{size.width()} * size.height() >= kLarge) {
+    std::thread second([&coverage, &draw] { Paint(coverage, draw); });
+    Paint(colour, draw);
+    second.join();
+  } else {
+    Paint(colour, draw);
+    Paint(coverage, draw);
+  }
 
   QImage keyed(size, QImage::Format_RGB888);
   keyed.setDevicePixelRatio(ratio);

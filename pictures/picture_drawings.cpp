@@ -68,4 +68,8 @@ QImage DrawPicture(Picture picture, QColor backdrop, qreal ratio) {
   return RenderKeyed(drawing.size, backdrop, drawing.draw, ratio);
 }
 
+QSize PictureSize(Picture picture) {
+  return kPictures[Slot(picture)].size;
+}
+
 }  // namespace pictures

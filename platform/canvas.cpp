@@ -49,12 +49,64 @@ Canvas::Canvas(int width, int height) {
   SetSize(width, height);
 }
 
+// The painter ends before the surface it paints on goes.
+Canvas::~Canvas() {
+  kept_.End();
+}
+
+Canvas::KeptPainter::KeptPainter() = default;
+
+Canvas::KeptPainter::KeptPainter(const KeptPainter& other) {
+  other.End();
+}
+
+Canvas::KeptPainter::KeptPainter(KeptPainter&& other) noexcept {
+  other.End();
+}
+
+Canvas::KeptPainter::~KeptPainter() = default;
+
+void Canvas::KeptPainter::End() const {
+  painter_.reset();
+}
+
+Canvas::KeptPainter& Canvas::KeptPainter::operator=(const KeptPainter& other) {
+  End();
+  other.End();
+  return *this;
+}
+
+Canvas::KeptPainter& Canvas::KeptPainter::operator=(KeptPainter&& other) noexcept {
+  End();
+  other.End();
+  return *this;
+}
+
+QImage& Canvas::Image() {
+  kept_.End();
+  return image_;
+}
+
+const QImage& Canvas::Image() const {
+  kept_.End();
+  return image_;
+}
+
+QPainter& Canvas::Painter() {
+  if (!kept_.painter_) {
+    kept_.painter_ = std::make_unique<QPainter>(&image_);
+    ClipPainter(*kept_.painter_);
+  }
+  return *kept_.painter_;
+}
+
 void Canvas::SetSize(int width, int height) {
   SetSizeUndrawn(width, height);
   image_.fill(Qt::white);
 }
 
 void Canvas::SetSizeUndrawn(int width, int height) {
+  kept_.End();
   image_ = NewSurfaceImage(ToDevice(width), ToDevice(height));
   image_.setDevicePixelRatio(ratio_);
 }
@@ -82,10 +134,12 @@ QRect Canvas::ToDevice(const QRect& rect) const {
 }
 
 void Canvas::SetClip(const QRect& rect) {
+  if (clip_ != rect) kept_.End();
   clip_ = rect;
 }
 
 void Canvas::ClearClip() {
+  if (clip_) kept_.End();
   clip_.reset();
 }
 
@@ -120,7 +174,7 @@ Canvas::MeasuredFont& Canvas::Measured() const {
   for (MeasuredFont& m : measured_)
     if (m.font.name == font.name && m.font.points == font.points) return m;
   const QFont qt = ToQFont(font);
-  return measured_.emplace_back(MeasuredFont{font, qt, QFontMetrics(qt), {}});
+  return measured_.emplace_back(MeasuredFont{font, qt, QFontMetrics(qt), {}, {}});
 }
 
 void Canvas::FillDevice(const QRect& device, TColor color) {
@@ -190,8 +244,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (!Reaches(QRectF(x1, y1, x2 - x1, y2 - y1))) return;
-  QPainter p(&image_);
-  ClipPainter(p);
+  QPainter& p = Painter();
   const bool clearPen = pen.style == PenStyle::Clear;
   if (clearPen) {
     p.setPen(Qt::NoPen);
@@ -213,8 +266,7 @@ void Canvas::LineTo(int x, int y) {
   const QRectF reach = QRectF(QPointF(penX_, penY_), QPointF(x, y)).normalized();
   if (pen.style != PenStyle::Clear &&
       Reaches(reach.adjusted(-pen.width, -pen.width, pen.width, pen.width))) {
-    QPainter p(&image_);
-    ClipPainter(p);
+    QPainter& p = Painter();
     QPen qpen(ToQColor(pen.color), std::max(pen.width, 1));
     qpen.setStyle(pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     qpen.setCapStyle(Qt::FlatCap);
@@ -227,31 +279,43 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::TextOut(int x, int y, const QString& text) {
   if (brush.style == BrushStyle::Clear && !TextMayReach(x, y, text)) return;
-  const MeasuredFont& m = Measured();
+  MeasuredFont& m = Measured();
   const QFontMetrics& fm = m.metrics;
   const int width = TextWidth(text);
   if (brush.style == BrushStyle::Solid) FillRect(QRect(x, y, width, fm.height()));
-  if (!Reaches(QRectF(x, y, width + 2, fm.height() + 2))) return;
-  QPainter p(&image_);
-  ClipPainter(p);
-  p.setFont(m.qt);
+  if (text.isEmpty() || !Reaches(QRectF(x, y, width + 2, fm.height() + 2))) return;
+  QPainter& p = Painter();
   p.setPen(Qt::black);
-  p.drawText(QPoint(x, y + fm.ascent()), text);
+  // The line's baseline where drawText at (x, y + ascent) puts it.
+  const QTextLayout& shaped = Shaped(m, text);
+  shaped.draw(&p, QPointF(x, y + fm.ascent() - shaped.lineAt(0).ascent()));
 }
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
   if (!Reaches(box)) return;
-  QPainter p(&image_);
-  ClipPainter(p);
+  QPainter& p = Painter();
   PaintTextInBox(p, box, text, ink);
 }
 
 int Canvas::TextWidth(const QString& text) const {
-  // The numbers of the counters change on every press: the kept widths are let go now and then.
-  QHash<QString, int>& widths = Measured().widths;
-  if (const auto known = widths.constFind(text); known != widths.constEnd()) return *known;
-  if (widths.size() > 512) widths.clear();
-  return widths[text] = Measured().metrics.horizontalAdvance(text);
+  // The numbers of the counters change on every press: the kept widths and shapes are let go
+  // now and then.
+  MeasuredFont& m = Measured();
+  if (const auto known = m.widths.constFind(text); known != m.widths.constEnd()) return *known;
+  if (m.widths.size() > 512) m.widths.clear();
+  return m.widths[text] = qRound(Shaped(m, text).lineAt(0).horizontalAdvance());
+}
+
+const QTextLayout& Canvas::Shaped(MeasuredFont& m, const QString& text) {
+  if (const auto known = m.shaped.constFind(text); known != m.shaped.constEnd()) return **known;
+  if (m.shaped.size() > 256) m.shaped.clear();
+  auto layout = std::make_shared<QTextLayout>(text, m.qt);
+  layout->setCacheEnabled(true);  // keeps the glyphs for drawing
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  m.shaped.insert(text, layout);
+  return *layout;
 }
 
 QString Canvas::ElidedText(const QString& text, int width) const {

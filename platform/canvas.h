@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,6 +54,11 @@ class Canvas {
  public:
   Canvas() = default;
   Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = default;
+  Canvas(Canvas&&) = default;
+  Canvas& operator=(const Canvas&) = default;
+  Canvas& operator=(Canvas&&) = default;
 
   // A new white surface of the size.
   void SetSize(int width, int height);
@@ -69,8 +76,9 @@ class Canvas {
   int ToDevice(int x) const;
   QRect ToDevice(const QRect& rect) const;
   // The surface's device pixels, round(width·r) by round(height·r), carrying r as their ratio.
-  QImage& Image() { return image_; }
-  const QImage& Image() const { return image_; }
+  // What was drawn is all in them whenever they are asked for.
+  QImage& Image();
+  const QImage& Image() const;
 
   Pen pen;
   Brush brush;
@@ -118,21 +126,44 @@ class Canvas {
   void DotLine(int x1, int y1, int x2, int y2);  // inclusive end points, axis-aligned
   // The device pixels drawing may reach: the surface, or the clip's part of it.
   QRect DrawableDevice() const;
-  // A painter on the surface that keeps to the clip.
+  // A painter on the surface that keeps to the clip. It is kept open from one drawing to the
+  // next (a screen is drawn by hundreds of them), until the clip or the surface changes or the
+  // pixels are asked for; each drawing sets the pen and brush it draws with.
+  QPainter& Painter();
   void ClipPainter(QPainter& p) const;
   // Whether a drawing within the rectangle (logical) can change anything under the clip.
   bool Reaches(const QRectF& rect) const;
   // The current font as Qt draws it, and its measures, made once for each font; the widths of
-  // the texts measured in it are kept, as the screens write the same texts again and again.
+  // the texts measured in it are kept, and the texts as shaped into glyphs, as the screens
+  // write the same texts again and again: shaping is most of what writing a text costs.
   struct MeasuredFont {
     Font font;
     QFont qt;
     QFontMetrics metrics;
     QHash<QString, int> widths;
+    QHash<QString, std::shared_ptr<const QTextLayout>> shaped;
   };
   MeasuredFont& Measured() const;
+  // The text shaped in the font, as one line that begins at its left edge: measured by its
+  // advance, drawn by the same glyphs Qt's drawText places.
+  static const QTextLayout& Shaped(MeasuredFont& m, const QString& text);
   // Fills the device pixels of the rectangle, clipped to the surface.
   void FillDevice(const QRect& device, TColor color);
+  // The painter kept open. A copy of the canvas starts without one, and the canvas copied or
+  // moved from ends its own first: a painter must never draw on pixels another image shares.
+  class KeptPainter {
+   public:
+    KeptPainter();
+    KeptPainter(const KeptPainter& other);
+    KeptPainter(KeptPainter&& other) noexcept;
+    KeptPainter& operator=(const KeptPainter& other);
+    KeptPainter& operator=(KeptPainter&& other) noexcept;
+    ~KeptPainter();
+    void End() const;
+    mutable std::unique_ptr<QPainter> painter_;
+  };
+  // Before the surface: copied and moved first, so that no painter is open on it then.
+  KeptPainter kept_;
   QImage image_;
   double ratio_ = 1.0;
   std::optional<QRect> clip_;

@@ -1,5 +1,6 @@
 #include "platform/form_widget.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+
+#include "platform/surface_image.h"
 
 MouseButton ToMouseButton(Qt::MouseButton button) {
   switch (button) {
@@ -37,24 +40,38 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
     connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
 }
 
-Canvas& FormWidget::Window() {
+Canvas& FormWidget::OwnSurface() const {
   if (window_.Image().isNull() || QSize(window_.Width(), window_.Height()) != surfaceSize_)
     window_.SetSize(surfaceSize_.width(), surfaceSize_.height());
   return window_;
+}
+
+const Canvas& FormWidget::Window() const {
+  return Shown() ? *shown_ : OwnSurface();
+}
+
+bool FormWidget::FitsSurface(const Canvas& canvas) const {
+  return canvas.Ratio() == window_.Ratio() &&
+         canvas.Image().size() == window_.ToDevice(Surface()).size();
 }
 
 void FormWidget::SetSurfaceSize(int width, int height) {
   surfaceSize_ = QSize(std::max(width, 0), std::max(height, 0));
   window_.SetRatio(PixelRatio());
   window_.Image() = QImage();
+  shown_ = nullptr;
 }
 
 void FormWidget::CopyToWindow(const Canvas& source, const QRect& rect) {
-  if (rect.contains(Surface()) && source.Ratio() == window_.Ratio() &&
-      source.Image().size() == window_.ToDevice(Surface()).size())
-    window_.Image() = source.Image();
-  else
-    Window().CopyRect(rect, source, rect);
+  if (FitsSurface(source)) {
+    shown_ = &source;
+  } else {
+    // A canvas of another size: its part is copied onto a surface of the window's own, which
+    // starts as what the window showed.
+    if (Shown()) OwnSurface().CopyImage(0, 0, shown_->Image(), Surface());
+    shown_ = &window_;
+    OwnSurface().CopyRect(rect, source, rect);
+  }
   update(rect);
 }
 
@@ -82,33 +99,59 @@ void FormWidget::RequestFormPaint(const QRegion& area) {
     const QRegion area = invalid_;
     invalid_ = QRegion();
     if (!onFormPaint) return;
-    // Outside the area that needed repainting the window keeps what it showed. The picture
-    // before is kept by sharing: drawing on the window afterwards leaves it as it was.
+    // Outside the area that needed repainting a window of its own surface keeps what it
+    // showed. The picture before is kept by sharing: drawing on the window afterwards leaves it
+    // as it was. A window that shows a canvas whole shows all of it.
     const QRegion outside = QRegion(Surface()) - area;
-    const QImage before = outside.isEmpty() ? QImage() : Window().Image();
+    const QImage before = outside.isEmpty() || Shown() ? QImage() : Window().Image();
     painting_ = area;
     onFormPaint();
     painting_ = QRegion();
-    for (const QRect& kept : outside) Window().CopyImage(kept.x(), kept.y(), before, kept);
+    if (!before.isNull() && !Shown())
+      for (const QRect& kept : outside) OwnSurface().CopyImage(kept.x(), kept.y(), before, kept);
     handlerPainted_ = true;
     update();
   });
 }
 
+QRegion FormWidget::CopiedStraight(const QRegion& region, const Canvas& surface) const {
+  // Painted on an image (Qt's backing store) at the window's own place.
+  QPoint offset;
+  QPaintDevice* target = redirected(&offset);
+  if (surface.Image().isNull() || !target || target->devType() != QInternal::Image ||
+      !offset.isNull())
+    return {};
+  QRegion copied;
+  for (const QRect& r : region) {
+    const QRect device = surface.ToDevice(r);
+    constexpr qint64 kLarge = qint64{1} << 20;  // device pixels
+    if (qint64{device.width()} * device.height() >= kLarge &&
+        CopySurfacePart(*static_cast<QImage*>(target), surface.Image(), device))
+      copied += r;
+  }
+  return copied;
+}
+
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QRect r = event->rect();
-  if (window_.Image().isNull()) {
-    p.fillRect(r, Qt::white);
-  } else if (window_.Ratio() == 1.0) {
-    p.drawImage(r.topLeft(), window_.Image(), r);
+  const Canvas& surface = Shown() ? *shown_ : window_;
+  const QImage& image = surface.Image();
+  // Only the rectangles that need it: a press repaints a cell and a counter far apart, and their
+  // bounding rectangle would be most of the screen.
+  const QRegion rest = event->region() - CopiedStraight(event->region(), surface);
+  if (image.isNull()) {
+    for (const QRect& r : rest) p.fillRect(r, Qt::white);
+  } else if (surface.Ratio() == 1.0) {
+    for (const QRect& r : rest) p.drawImage(r.topLeft(), image, r);
   } else {
     // The surface holds device pixels: they go onto the window one to one, unscaled.
-    const QRect device = window_.ToDevice(r).intersected(window_.Image().rect());
     p.save();
     p.setWorldTransform(
         QTransform::fromScale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF()));
-    p.drawImage(QRectF(device), window_.Image(), QRectF(device));
+    for (const QRect& r : rest) {
+      const QRect device = surface.ToDevice(r).intersected(image.rect());
+      p.drawImage(QRectF(device), image, QRectF(device));
+    }
     p.restore();
   }
   // Shapes with a visible pen show their outline, drawn inside their rectangle.
@@ -146,6 +189,30 @@ void FormWidget::paintEvent(QPaintEvent* event) {
         onFirstPicture();
       });
   }
+  sent_ += event->region();
+  if (!waitAsked_) {
+    waitAsked_ = true;
+    QTimer::singleShot(0, this, [this] {
+      waitAsked_ = false;
+      WaitForTheShownPicture();
+    });
+  }
+}
+
+void FormWidget::WaitForTheShownPicture() {
+  // On X11 Qt hands the window system what a paint painted as shared memory, and before it paints
+  // over any of those pixels again it waits for the window system to have read them: a round
+  // trip to the X server. A press paints its counter where the last press painted it, so every
+  // press would wait so before its paint. Waited for here, once the paint is sent and nothing
+  // else is to be done, the next paint finds nothing to wait for. Beginning a paint of a pixel
+  // the last paints sent, and ending it without drawing, is that wait and changes nothing.
+  QBackingStore* store = backingStore();
+  const QRegion sent = sent_;
+  sent_ = QRegion();
+  if (!store || sent.isEmpty() || !isVisible()) return;
+  const QRect first = *sent.begin();
+  store->beginPaint(QRegion(first.x(), first.y(), 1, 1));
+  store->endPaint();
 }
 
 void FormWidget::SetFocusRings(const std::vector<QRect>& around) {

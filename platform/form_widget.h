@@ -15,16 +15,19 @@ class FormWidget : public QWidget {
   explicit FormWidget(QWidget* parent = nullptr);
 
   // The window surface: what the window shows, white until something is put on it. Size it to
-  // the form's size; it holds the screen's device pixels at the ratio the form has then.
-  Canvas& Window();
+  // the form's size; it holds the screen's device pixels at the ratio the form has then. Once a
+  // canvas of the surface's size and ratio was copied to the window, the surface is that canvas:
+  // the window shows its pixels, and a copy of a part of it only repaints that part.
+  const Canvas& Window() const;
   void SetSurfaceSize(int width, int height);
   // The device pixels to a logical pixel of the screen the form is on (2 at 200 %).
   double PixelRatio() const { return devicePixelRatioF(); }
 
   // Copies a rectangle of a canvas to the same place on the window surface and repaints it. A
-  // copy of the whole surface shares the canvas's pixels until either of them is drawn on: the
-  // window and the buffer it shows are mostly alike, and a screen-sized copy costs a screen's
-  // memory and the time to fill it.
+  // canvas of the surface's size and ratio becomes the surface (see Window), and nothing is
+  // copied: the window and the buffer it shows are alike wherever the buffer was brought to the
+  // window, and a surface of its own would cost a screen's memory, and a screen-sized copy in
+  // the first press after every new screen. Such a canvas must outlive the form's painting.
   void CopyToWindow(const Canvas& source, const QRect& rect);
 
   // Shapes lie over the window in the order they were added; the last added lies on top.
@@ -83,7 +86,22 @@ class FormWidget : public QWidget {
  private:
   void UpdateCursor(const QPoint& pos);
   QRect Surface() const { return QRect(QPoint(0, 0), surfaceSize_); }
-  Canvas window_;  // no pixels of its own until something is put on it
+  // Whether the canvas has the surface's size and ratio, so that it can be the surface.
+  bool FitsSurface(const Canvas& canvas) const;
+  // Whether the window shows a canvas copied to it whole rather than a surface of its own.
+  bool Shown() const { return shown_ && shown_ != &window_ && FitsSurface(*shown_); }
+  // The part of the region of a paint that was copied from the surface straight into the image
+  // the window is painted on: large parts, in bands side by side on a few threads (at 4K the
+  // first picture is 33 MB of the window system's fresh memory). The rest is left to a painter.
+  QRegion CopiedStraight(const QRegion& region, const Canvas& surface) const;
+  // Lets the window system catch up with what the last paints sent to it (see the definition).
+  void WaitForTheShownPicture();
+  // The window's own surface, made white at the surface's size when it is needed.
+  Canvas& OwnSurface() const;
+  mutable Canvas window_;          // the own surface: no pixels until something is put on it
+  const Canvas* shown_ = nullptr;  // the canvas the window shows: window_ or one copied whole
+  QRegion sent_;                   // what the paints since the last wait sent to the window system
+  bool waitAsked_ = false;
   QSize surfaceSize_;
   std::vector<Shape*> shapes_;
   std::vector<QRect> rings_;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/message_box.h"
@@ -90,14 +91,20 @@ QStringList ToQtFilters(const QString& filter) {
 }
 
 void QtDialogs::SetMascot(const QImage& keyed) {
+  mascotToMake_ = {};
   // Pure black is the pictures' transparent colour.
   mascot_ = QPixmap::fromImage(keyed);
   if (!mascot_.isNull())
     mascot_.setMask(QBitmap::fromImage(keyed.createMaskFromColor(qRgb(0, 0, 0))));
 }
 
+void QtDialogs::SetMascot(std::function<QImage()> keyed) {
+  mascotToMake_ = std::move(keyed);
+}
+
 MsgButton QtDialogs::Message(MsgKind kind, const QString& text,
                              const std::vector<MsgButton>& buttons, int) {
+  if (mascotToMake_) SetMascot(std::exchange(mascotToMake_, {})());
   ProgramMessageBox box(parent_, kind, text, buttons, mascot_);
   box.exec();
   return box.Answer();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 #include "platform/dialogs.h"
 
@@ -13,6 +14,9 @@ class QtDialogs : public Dialogs {
   void SetParent(QWidget* parent) { parent_ = parent; }
   // The mascot that questions show, as the pictures are drawn: pure black is transparent.
   void SetMascot(const QImage& keyed);
+  // The same, made when the first box is shown: drawing it may then go on while the program
+  // starts.
+  void SetMascot(std::function<QImage()> keyed);
   MsgButton Message(MsgKind kind, const QString& text, const std::vector<MsgButton>& buttons,
                     int helpContext = 0) override;
   bool OpenFile(FileDialogState& state) override;
@@ -23,6 +27,7 @@ class QtDialogs : public Dialogs {
  private:
   QWidget* parent_;
   QPixmap mascot_;
+  std::function<QImage()> mascotToMake_;
 };
 
 // The open or save dialog as the program shows it, for `state`, not yet shown: the type grown

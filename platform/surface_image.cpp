@@ -3,7 +3,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#include "platform/side_by_side.h"
 
 namespace {
 
@@ -47,4 +51,30 @@ QImage NewSurfaceImage(int width, int height) {
   madvise(start, length, MADV_HUGEPAGE);  // only a request: without it, ordinary pages
   return QImage(static_cast<uchar*>(start), width, height, stride, QImage::Format_RGB32, Unmap,
                 new Mapping{start, length});
+}
+
+bool CopySurfacePart(QImage& to, const QImage& from, const QRect& area) {
+  const auto layout = [](const QImage& image) {
+    return image.format() == QImage::Format_RGB32 ||
+           image.format() == QImage::Format_ARGB32_Premultiplied;
+  };
+  if (to.size() != from.size() || from.format() != QImage::Format_RGB32 || !layout(to))
+    return false;
+  const QRect part = area.intersected(from.rect());
+  if (part.isEmpty()) return true;
+  uchar* toBits = to.bits();  // detached here, once, not in the bands
+  const uchar* fromBits = from.constBits();
+  const qsizetype toStride = to.bytesPerLine();
+  const qsizetype fromStride = from.bytesPerLine();
+  const auto rowBytes = static_cast<std::size_t>(part.width()) * 4;
+  constexpr int kRows = 64;  // a band: at 4K, 1 MB
+  const int bands = (part.height() + kRows - 1) / kRows;
+  RunSideBySide(bands, [&](int band) {
+    const int first = part.top() + band * kRows;
+    const int last = std::min(first + kRows, part.bottom() + 1);
+    for (int y = first; y < last; ++y)
+      std::memcpy(toBits + y * toStride + part.left() * 4,
+                  fromBits + y * fromStride + part.left() * 4, rowBytes);
+  });
+  return true;
 }

@@ -9,3 +9,10 @@
 // A new RGB32 image whose pixels are left undefined. Small images and any failure of the
 // kernel fall back to an ordinary QImage.
 QImage NewSurfaceImage(int width, int height);
+
+// Copies the pixels of `area` from one surface to the same place of another of its size, in
+// bands of rows side by side: at 4K the first picture is 33 MB, the window system's fresh
+// memory, whose pages are then faulted in by several processors at once. The target may hold
+// premultiplied ARGB32, which RGB32's opaque pixels are as they stand. False, and nothing
+// copied, where the two differ in size or in their pixels' layout.
+bool CopySurfacePart(QImage& to, const QImage& from, const QRect& area);

@@ -28,9 +28,10 @@ CounterBox ErrorBox(const TGeometry& g) {
 }
 
 // A number too wide for the box widens it: it keeps a little room right of the number.
-// The widest a box grows: five figures, 65535.
+// The widest a box grows: five figures, 65535. The label left of the box stays as it is.
 QRect Strip(const TGeometry& g, const CounterBox& box) {
-  return QRect(box.labelLeft, g.CounterTop, box.textOffset + 70, 25);
+  return QRect(box.labelLeft + box.boxOffset, g.CounterTop, box.textOffset - box.boxOffset + 70,
+               25);
 }
 
 void DrawBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned value) {

@@ -53,12 +53,16 @@ void DrawGridCells(Canvas& c, int left, int top, const TGeometry& g, const TGrid
                    const TColourMarks& marks) {
   const QRect all(left, top, WorkingColumns(g.ColCount) * g.CellW,
                   WorkingRows(g.RowCount) * g.CellH);
-  if (c.Clipped(all).isEmpty()) return;
-  for (int r = 0; r < WorkingRows(g.RowCount); ++r)
-    for (int col = 0; col < WorkingColumns(g.ColCount); ++col) {
-      const QRect cell = GridCellRect(left, top, g, col, r);
-      if (!c.Clipped(cell).isEmpty()) DrawCell(c, cell, cells[CellIndex(col, r)], marks);
-    }
+  const QRect reached = c.Clipped(all);
+  if (reached.isEmpty() || g.CellW <= 0 || g.CellH <= 0) return;
+  // Only the columns and rows the clip reaches: a press draws one cell of four hundred.
+  const int firstCol = (reached.left() - left) / g.CellW;
+  const int lastCol = (reached.right() - left) / g.CellW;
+  const int firstRow = (reached.top() - top) / g.CellH;
+  const int lastRow = (reached.bottom() - top) / g.CellH;
+  for (int r = firstRow; r <= lastRow; ++r)
+    for (int col = firstCol; col <= lastCol; ++col)
+      DrawCell(c, GridCellRect(left, top, g, col, r), cells[CellIndex(col, r)], marks);
 }
 
 QRect PaintGridRect(const TGeometry& g) {

@@ -1,5 +1,7 @@
 #include "screen/icons.h"
 
+#include <algorithm>
+
 #include "core/screen_layout.h"
 #include "form/app_state.h"
 #include "platform/canvas.h"
@@ -71,10 +73,14 @@ void DrawIcon(Canvas& c, const ScreenArt& art, const AppState& s, Icon icon) {
   // the rectangle that the picture does not cover shows the background too. Both are in the
   // screen's device pixels: the pictures are made at its ratio.
   QImage result = art.background.Copy(r);
-  for (int y = 0; y < result.height() && y < picture.height(); ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < result.width() && x < picture.width(); ++x)
+  const int width = std::min(result.width(), picture.width());
+  const int height = std::min(result.height(), picture.height());
+  const uchar* fromBits = picture.constBits();
+  uchar* toBits = result.bits();  // one detach check, not one a row
+  for (int y = 0; y < height; ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(fromBits + y * picture.bytesPerLine());
+    auto* to = reinterpret_cast<QRgb*>(toBits + y * result.bytesPerLine());
+    for (int x = 0; x < width; ++x)
       if ((from[x] & 0xFFFFFFu) != 0) to[x] = from[x];
   }
   c.CopyImage(r.x(), r.y(), result, QRect(0, 0, r.width(), r.height()));

@@ -234,5 +234,6 @@ void DrawScreen(Canvas& c, const AppState& s, const ScreenArt& art) {
       break;
   }
   // The screens outside the designer have a status line; the designer's use its band.
-  if (s.AppMode < msDesign) DrawStatusLine(c, art, s.Geo, StatusLine(s));
+  if (s.AppMode < msDesign && !c.Clipped(StatusBand(s.Geo)).isEmpty())
+    DrawStatusLine(c, art, s.Geo, StatusLine(s));
 }

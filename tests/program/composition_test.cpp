@@ -2,6 +2,8 @@
 // a part drawn under a clip, and the window's repaint.
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -245,30 +247,46 @@ TEST(Composition, ARepaintShowsTheBufferAndChangesNothing) {
     EXPECT_EQ(f.ScreenBuffer.Image(), buffer.Image());
   }
 }
-// A copy of the whole buffer to the window shares its pixels until one of them is drawn on:
-// drawing on either afterwards, by any of the drawing operations, leaves the other as it was.
-TEST(Composition, TheWindowAndTheBufferStaySeparateAfterAWholeCopy) {
+// The window shows the buffer's own pixels: bringing the screen or a part of it to the window
+// copies nothing, so no press after a new screen makes a screen-sized copy, and the window holds
+// no second screen's memory.
+TEST(Composition, TheWindowShowsTheBuffersOwnPixels) {
   ProgramHarness h;
   TForm1& f = h.Start();
-  const std::function<void(Canvas&)> draws[] = {
-      [](Canvas& c) { c.FillRect(QRect(10, 10, 40, 40)); },
-      [](Canvas& c) { c.Rectangle(10, 10, 50, 50); },
-      [](Canvas& c) { c.TextOut(10, 10, QStringLiteral("Zimbalu")); },
-      [](Canvas& c) { c.SetPixel(10, 10, kMarker); },
-      [&f](Canvas& c) { c.CopyImage(10, 10, f.Pictures[0], f.Pictures[0].rect()); },
-  };
-  for (std::size_t i = 0; i < std::size(draws); ++i) {
-    SCOPED_TRACE(testing::Message() << "drawing " << i);
-    for (const bool onBuffer : {true, false}) {
-      ShowScreen(f);
-      const Canvas window = Snapshot(f.Form.Window());
-      const Canvas buffer = Snapshot(f.ScreenBuffer);
-      ASSERT_EQ(window.Image(), buffer.Image());
-      Canvas& drawn = onBuffer ? f.ScreenBuffer : f.Form.Window();
-      drawn.brush = Brush{kMarker, BrushStyle::Solid};
-      draws[i](drawn);
-      ASSERT_NE(drawn.Image(), buffer.Image()) << "the drawing leaves a mark";
-      EXPECT_EQ((onBuffer ? f.Form.Window() : f.ScreenBuffer).Image(), window.Image());
-    }
+  h.AddPattern(QStringLiteral("muster.mcp"),
+               PatternFromArt({"rb", "br"}, ekCopy,
+                              {{'r', MakeColor(200, 20, 20)}, {'b', MakeColor(20, 20, 200)}}));
+  const uchar* const pixels = f.ScreenBuffer.Image().constBits();
+  EXPECT_EQ(f.Form.Window().Image().constBits(), pixels);
+  h.Click(f.sh_Open);
+  h.SelectInChooser(QStringLiteral("muster.mcp"));
+  h.Click(f.sh_EFertig);
+  h.Click(f.sh_EFertig);
+  ASSERT_EQ(f.s.AppMode, msPainting);
+  h.ClickTemplateCell(0, 0);
+  h.ClickPaintCell(0, 0);
+  h.ClickPaintCell(1, 0);
+  h.ProcessEvents();
+  ASSERT_EQ(f.s.Exercise.RightCount, 1);
+  ASSERT_EQ(f.s.Exercise.ErrorCount, 1);
+  EXPECT_EQ(f.ScreenBuffer.Image().constBits(), pixels) << "a press copied the buffer";
+  EXPECT_EQ(f.Form.Window().Image().constBits(), pixels) << "the window has pixels of its own";
+  EXPECT_EQ(
+      h.WindowPixel(f.s.Geo.PaintLeft + f.s.Geo.CellW / 2, f.s.Geo.PaintTop + f.s.Geo.CellH / 2),
+      MakeColor(200, 20, 20));
+}
+
+// What the window system is given to show is the buffer, pixel for pixel: on a small screen,
+// where a painter copies it, and on a large one, where a whole screen is copied straight into
+// the window's backing store by several threads. Read back as the window system holds it.
+TEST(Composition, TheWindowSystemIsGivenTheBuffer) {
+  for (const auto& [W, H] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << W << " x " << H);
+    ProgramHarness h({.width = W, .height = H});
+    TForm1& f = h.Start();
+    f.Form.repaint();
+    const QImage shown = f.Form.screen()->grabWindow(f.Form.winId()).toImage();
+    ASSERT_EQ(shown.size(), f.ScreenBuffer.Image().size());
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == f.ScreenBuffer.Image());
   }
 }

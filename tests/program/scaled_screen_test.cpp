@@ -35,7 +35,7 @@ class ScaledScreen : public ::testing::Test {
     ASSERT_GT(ratio, 1.0) << "the entries of this test set QT_SCALE_FACTOR";
   }
 
-  Canvas& Window() { return h.Form().Form.Window(); }
+  const Canvas& Window() { return h.Form().Form.Window(); }
   int Device(int logical) { return Window().ToDevice(logical); }
   TColor DevicePixel(int x, int y) { return FromQColor(Window().Image().pixelColor(x, y)); }
 

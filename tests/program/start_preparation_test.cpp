@@ -1,6 +1,7 @@
-// The start's second thread: it hands over the very pictures the form would read itself, a
-// picture that cannot be read stays missing (the form then names it), and the large surfaces
-// begin on a huge-page boundary, so that most of one is mapped by a single fault.
+// The start's threads: they hand over the very pictures the form would read itself, a picture
+// that cannot be read stays missing (the form then names it), on a scaled screen every picture
+// drawn at its ratio in its own slot, and the large surfaces begin on a huge-page boundary, so
+// that most of one is mapped by a single fault.
 #include "app/start_preparation.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
+#include "pictures/background.h"
+#include "pictures/picture_drawings.h"
+#include "platform/bmp_file.h"
 #include "platform/surface_image.h"
 
 namespace {
@@ -25,6 +29,28 @@ TEST(StartPreparation, HandsOverWhatTheFormWouldRead) {
     EXPECT_FALSE(taken[i].isNull()) << PictureFiles[i];
     EXPECT_TRUE(taken[i] == expected[i]) << PictureFiles[i];
   }
+}
+
+TEST(StartPreparation, OnAScaledScreenHandsOverEveryPictureDrawnAtTheRatio) {
+  const QColor backdrop = pictures::MeanColour(pictures::DrawBackgroundTile());
+  for (const double ratio : {2.0, 1.5}) {
+    SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+    StartPreparation preparation(Pictures(), ratio);
+    const QImage mascot = preparation.SmallMascot();
+    const PictureSet read = preparation.TakePictures();
+    const PictureSet scaled = preparation.TakeScaledPictures();
+    for (std::size_t i = 0; i < PictureCount; ++i) {
+      const QImage expected = pictures::DrawPicture(static_cast<Picture>(i), backdrop, ratio)
+                                  .convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(scaled[i] == expected) << PictureFiles[i];
+      EXPECT_EQ(scaled[i].devicePixelRatio(), ratio) << PictureFiles[i];
+      EXPECT_FALSE(read[i].isNull()) << PictureFiles[i];
+    }
+    EXPECT_TRUE(mascot == scaled[static_cast<std::size_t>(Picture::SmallMascot)]);
+  }
+  StartPreparation unscaled(Pictures());
+  EXPECT_TRUE(unscaled.SmallMascot() == ReadBmp(Pictures() + QStringLiteral("zimbalu2.bmp")));
+  EXPECT_TRUE(unscaled.TakeScaledPictures()[0].isNull()) << "nothing is drawn at ratio 1";
 }
 
 TEST(StartPreparation, APictureThatCannotBeReadStaysMissing) {
