@@ -13,7 +13,6 @@
 #include "accessible/form_objects.h"
 
 class QAccessibleInterface;
-class QScrollBar;
 class TForm1;
 
 class FormAccessibility : public QObject {

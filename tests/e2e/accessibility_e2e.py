@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """End-to-end test of the program on the desktop's accessibility bus: the built program
-full-screen on a private Xvfb at 800 x 600, registered on a private AT-SPI bus (accessibility_bus.py), read
-and pressed through it with the Python AT-SPI client (pyatspi) as a screen reader does.
+full-screen on a private Xvfb at 800 x 600, registered on a private AT-SPI bus
+(accessibility_bus.py), read and pressed through it with the Python AT-SPI client (pyatspi) as a
+screen reader does.
 
-On the start screen, in the chooser, on the kind step, the painting screen and in the designer:
+On the start screen, in the chooser, on the kind step, the painting and done screens and in the
+designer:
 - the window's children are exactly the screen's buttons, grids, list, bars and lines, in the
   keyboard's order, each with its role and German name;
 - every object anywhere below the window, each cell and list entry included, is visible and

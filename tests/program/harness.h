@@ -66,8 +66,6 @@ class ProgramHarness {
   // the results' lines still queued are written.
   void End();
   TForm1& Form() { return *form_; }
-  // The form on the accessibility framework, as the program has it.
-  FormAccessibility& Accessibility() { return *accessibility_; }
   AppState& State() { return form_->s; }
 
   QString ProgramFolder() const;
