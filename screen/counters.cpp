@@ -4,6 +4,7 @@
 
 #include "form/app_state.h"
 #include "platform/canvas.h"
+#include "screen/captions.h"
 #include "screen/drawing.h"
 
 namespace {
@@ -50,11 +51,11 @@ void DrawCounters(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
   // A school may keep the clock from its children; the seconds are counted all the same.
   if (s.School.Clock) {
-    WriteText(c, g.TimeCountLeft, g.CounterTop, QStringLiteral("Zeit:"));
+    WriteText(c, g.TimeCountLeft, g.CounterTop, QString::fromUtf8(kLabelTime));
     DrawBox(c, g, TimeBox(g), s.Exercise.ElapsedSeconds);
   }
-  WriteText(c, g.RightCountLeft, g.CounterTop, QStringLiteral("Richtige:"));
-  WriteText(c, g.ErrorCountLeft, g.CounterTop, QStringLiteral("Fehler:"));
+  WriteText(c, g.RightCountLeft, g.CounterTop, QString::fromUtf8(kLabelRight));
+  WriteText(c, g.ErrorCountLeft, g.CounterTop, QString::fromUtf8(kLabelErrors));
   DrawBox(c, g, RightBox(g), s.Exercise.RightCount);
   DrawBox(c, g, ErrorBox(g), s.Exercise.ErrorCount);
 }

@@ -7,6 +7,7 @@
 #include "core/screen_layout.h"
 #include "form/app_state.h"
 #include "platform/canvas.h"
+#include "screen/captions.h"
 #include "screen/colour_mark.h"
 #include "screen/drawing.h"
 #include "screen/grids.h"
@@ -29,12 +30,12 @@ void DrawDesignButtons(Canvas& c, const AppState& s, const ScreenArt& art) {
   for (Icon icon :
        {Icon::New, Icon::Save, Icon::DesignOpen, Icon::Cancel, Icon::Done, Icon::DesignPrint})
     DrawIcon(c, art, s, icon);
-  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, QStringLiteral("Neu"));
-  WriteSmallText(c, g.SaveLeft, g.CaptionTop, QStringLiteral("Speichern"));
-  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop, QString::fromUtf8("Öffnen"));
-  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop, QStringLiteral("Drucken"));
-  WriteSmallText(c, g.EscLeft, g.CaptionTop, QStringLiteral("Abbruch"));
-  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, QStringLiteral("Fertig"));
+  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, QString::fromUtf8(kCaptionNew));
+  WriteSmallText(c, g.SaveLeft, g.CaptionTop, QString::fromUtf8(kCaptionSave));
+  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop, QString::fromUtf8(kCaptionOpen));
+  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop, QString::fromUtf8(kCaptionPrint));
+  WriteSmallText(c, g.EscLeft, g.CaptionTop, QString::fromUtf8(kCaptionCancel));
+  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, QString::fromUtf8(kCaptionDone));
 }
 
 // The six kind pictures in two rows, each with its caption 55 pixels below its top.

@@ -5,6 +5,7 @@
 #include "core/solution.h"
 #include "form/app_state.h"
 #include "platform/canvas.h"
+#include "screen/captions.h"
 #include "screen/colour_mark.h"
 #include "screen/counters.h"
 #include "screen/design_screens.h"
@@ -34,29 +35,29 @@ struct Screen {
 void DrawSoundButton(const Screen& d) {
   if (!SoundButtonShown(d.s)) return;
   d.Icon(d.s.SoundOn ? Icon::SoundOn : Icon::SoundOff);
-  d.Caption(d.g.SoundLeft, "Sound");
+  d.Caption(d.g.SoundLeft, kCaptionSound);
 }
 
 // The end and open buttons, as the start and done screens have them.
 void DrawEndAndOpen(const Screen& d) {
   d.Icon(Icon::End);
-  d.Caption(d.g.W - 90, "Ende");
+  d.Caption(d.g.W - 90, kCaptionEnd);
   d.Icon(Icon::Open);
-  d.Caption(d.g.OpenLeft + 5, "Öffnen");
+  d.Caption(d.g.OpenLeft + 5, kCaptionOpen);
 }
 
 void DrawDesignButton(const Screen& d) {
   if (!DesignButtonShown(d.s)) return;
   d.Icon(Icon::Design);
-  d.Caption(d.g.W - 200, "Entwerfen");
+  d.Caption(d.g.W - 200, kCaptionDesign);
 }
 
 // The chooser's and the kind step's way on and back.
 void DrawCancelAndDone(const Screen& d) {
   d.Icon(Icon::Cancel);
   d.Icon(Icon::Done);
-  d.Caption(d.g.EscLeft, "Abbruch");
-  d.Caption(d.g.OkLeft + 20, "Fertig");
+  d.Caption(d.g.EscLeft, kCaptionCancel);
+  d.Caption(d.g.OkLeft + 20, kCaptionDone);
 }
 
 // The welcome of a screen without a pattern: the large mascot, the title and the makers.
@@ -105,11 +106,11 @@ void DrawPainting(const Screen& d) {
   DrawSoundButton(d);
   DrawPaintArea(d, PaintingShown(d.s));
   d.Icon(Icon::Help);
-  d.Caption(g.HelpLeft, d.s.SolutionShown ? "Lösung verstecken" : "Lösung zeigen");
+  d.Caption(g.HelpLeft, d.s.SolutionShown ? kCaptionHideSolution : kCaptionShowSolution);
   d.Icon(Icon::CancelOrAgain);
-  d.Caption(g.EndLeft, "Abbrechen");
+  d.Caption(g.EndLeft, kCaptionStopExercise);
   DrawCell(d.c, PaintColorSwatchRect(g), d.s.PaintColor, ShownColourMarks(d.s));
-  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop, QStringLiteral("Malfarbe"));
+  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop, U(kLabelPaintColour));
   DrawKindIcon(d, false);
   DrawCounters(d.c, d.s);
   d.Icon(Icon::SmallMascot);
@@ -122,11 +123,11 @@ void DrawDone(const Screen& d) {
   DrawPaintArea(d, d.s.Exercise.PaintGrid);
   DrawEndAndOpen(d);
   d.Icon(Icon::CancelOrAgain);
-  d.Caption(g.DeleteLeft - 10, "Noch einmal");
+  d.Caption(g.DeleteLeft - 10, kCaptionAgain);
   DrawDesignButton(d);
   if (PrintButtonShown(d.s)) {
     d.Icon(Icon::Print);
-    d.Caption(g.PrinterLeft, "Drucken");
+    d.Caption(g.PrinterLeft, kCaptionPrint);
   }
   DrawKindIcon(d, true);
   DrawCounters(d.c, d.s);
@@ -166,9 +167,9 @@ void DrawRepeatStep(const Screen& d) {
   d.Icon(Icon::Save);
   d.Icon(Icon::Cancel);
   d.Icon(Icon::Done);
-  d.Caption(d.g.SaveLeft, "Speichern");
-  d.Caption(d.g.EscLeft, "Abbruch");
-  d.Caption(d.g.OkLeft + 20, "Fertig");
+  d.Caption(d.g.SaveLeft, kCaptionSave);
+  d.Caption(d.g.EscLeft, kCaptionCancel);
+  d.Caption(d.g.OkLeft + 20, kCaptionDone);
   // The painting grid shows the pattern continued with the motif's width.
   DrawPaintArea(d, d.s.SolutionGrid);
   WriteText(d.c, d.g.TemplateLeft, d.g.H - 130, RepeatLine(d.s));
