@@ -7,6 +7,7 @@
 #include <QSessionManager>
 #include <cstdio>
 
+#include "accessible/form_accessibility.h"
 #include "app/main_buttons.h"
 #include "app/main_window.h"
 #include "app/start_preparation.h"
@@ -111,6 +112,9 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<TForm1> made = CreateMainForm(env);
   TForm1& form = *made;
   if (form.EndRequested()) return 0;
+  // Every button, grid and line the form draws, on the desktop's accessibility bus; it goes before
+  // the form does.
+  const std::unique_ptr<FormAccessibility> accessibility = MakeFormAccessible(form);
   dialogs.SetParent(&form.Form);
   form.Form.onFirstPicture = [&audio] { audio.Start(); };
   form.Form.setGeometry(screen);

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "accessible/form_accessibility.h"
+#include "app/accessible_press.h"
 #include "app/main_buttons.h"
 #include "app/shape_handlers.h"
 #include "app/startup.h"
@@ -67,4 +69,9 @@ std::unique_ptr<TForm1> CreateMainForm(const FormEnvironment& env) {
   WireEvents(*form);
   FormCreate(*form);
   return form;
+}
+
+std::unique_ptr<FormAccessibility> MakeFormAccessible(TForm1& f) {
+  return std::make_unique<FormAccessibility>(
+      f, [&f](FormObject object, TCellCursor at) { PressFormObject(f, object, at); });
 }

@@ -218,6 +218,8 @@ bool IsPressKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+}  // namespace
+
 // Enter or Space on a cell of the painting grid: a left press on it and the release.
 void PressPaintCell(TForm1& f, TCellCursor at) {
   if (f.s.AppMode == msStart) {
@@ -242,6 +244,20 @@ void PressTemplateCell(TForm1& f, TCellCursor at) {
   TakeColourFromTemplate(f, at.c, at.r);
   if (f.s.AppMode == msChoose) ChooserDone(f);
 }
+
+bool PressButtonAt(TForm1& f, FocusPlace place) {
+  const Shape* button = FocusButton(f, place);
+  if (!button) return false;
+  // The eight main buttons come first among the focus places, the designer's after them; each
+  // shape's Tag says which of its row it is.
+  if (place <= FocusPlace::Help)
+    PressMainButton(f, static_cast<MainButton>(button->Tag));
+  else
+    PressDesignerButton(f, static_cast<DesignerButton>(button->Tag));
+  return true;
+}
+
+namespace {
 
 // A kind chosen by a key on the kind pictures or by its number: in the kind step the choice is
 // made, and the frame goes on to Fertig, which starts the exercise.
@@ -278,16 +294,7 @@ bool KeyOnFocus(TForm1& f, int key) {
   const bool press = IsPressKey(key);
   // The finished sheet stays until the child moves the frame on purpose.
   if (press && !FocusTakesPresses(f)) return true;
-  if (const Shape* button = FocusButton(f, s.Focus)) {
-    if (!press) return false;
-    // What a click on the button does. The eight main buttons come first among the focus
-    // places, the designer's after them; each shape's Tag says which of its row it is.
-    if (s.Focus <= FocusPlace::Help)
-      PressMainButton(f, static_cast<MainButton>(button->Tag));
-    else
-      PressDesignerButton(f, static_cast<DesignerButton>(button->Tag));
-    return true;
-  }
+  if (FocusButton(f, s.Focus)) return press && PressButtonAt(f, s.Focus);
   switch (s.Focus) {
     case FocusPlace::Template:
     case FocusPlace::PaintGrid: {

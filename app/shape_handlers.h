@@ -13,8 +13,16 @@ class TForm1;
 // buttons, and the designer's buttons with the chooser's and the kind step's cancel and done.
 void PressMainButton(TForm1& f, MainButton button);
 void PressDesignerButton(TForm1& f, DesignerButton button);
+// The button standing at a focus place of the screen shown, pressed as a click presses it; false
+// where no button of that place is shown.
+bool PressButtonAt(TForm1& f, FocusPlace place);
 // A kind picture chosen, in the kind step or in the designer's panel, by click or by key.
 void ChooseKind(TForm1& f, TExerciseKind kind);
+
+// Enter or Space on a cell of the painting grid or of the template: what a press on the cell and
+// its release do there.
+void PressPaintCell(TForm1& f, TCellCursor at);
+void PressTemplateCell(TForm1& f, TCellCursor at);
 
 // The eight main buttons, told apart by their MainButton Tag.
 void sh_EndeMouseUp(TForm1& f, Shape& sender);

@@ -38,6 +38,11 @@ QListWidget& FileList::Widget() {
   return *list_;
 }
 
+void FileList::SetAccessibleName(const QString& name, const QString& description) {
+  list_->setAccessibleName(name);
+  list_->setAccessibleDescription(description);
+}
+
 void FileList::TakeKeyboardFocus() {
   Widget().setFocus(Qt::TabFocusReason);
   // The list makes its first entry current when it gets the focus without one.

@@ -30,6 +30,8 @@ class FileList {
   void Hide();
   bool Visible() const;
   QListWidget& Widget();
+  // The list's name and description for assistive technology.
+  void SetAccessibleName(const QString& name, const QString& description);
   // Gives the list the keyboard focus. With nothing selected no entry is current either, so
   // the first Down selects the first entry.
   void TakeKeyboardFocus();

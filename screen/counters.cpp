@@ -1,10 +1,10 @@
 #include "screen/counters.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "form/app_state.h"
 #include "platform/canvas.h"
+#include "screen/captions.h"
 #include "screen/drawing.h"
 
 namespace {
@@ -51,11 +51,11 @@ void DrawCounters(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
   // A school may keep the clock from its children; the seconds are counted all the same.
   if (s.School.Clock) {
-    WriteText(c, g.TimeCountLeft, g.CounterTop, QCoreApplication::translate("Screens", "Zeit:"));
+    WriteText(c, g.TimeCountLeft, g.CounterTop, ShownCaption(kLabelTime));
     DrawBox(c, g, TimeBox(g), s.Exercise.ElapsedSeconds);
   }
-  WriteText(c, g.RightCountLeft, g.CounterTop, QCoreApplication::translate("Screens", "Richtige:"));
-  WriteText(c, g.ErrorCountLeft, g.CounterTop, QCoreApplication::translate("Screens", "Fehler:"));
+  WriteText(c, g.RightCountLeft, g.CounterTop, ShownCaption(kLabelRight));
+  WriteText(c, g.ErrorCountLeft, g.CounterTop, ShownCaption(kLabelErrors));
   DrawBox(c, g, RightBox(g), s.Exercise.RightCount);
   DrawBox(c, g, ErrorBox(g), s.Exercise.ErrorCount);
 }

@@ -8,6 +8,7 @@
 #include "core/screen_layout.h"
 #include "form/app_state.h"
 #include "platform/canvas.h"
+#include "screen/captions.h"
 #include "screen/colour_mark.h"
 #include "screen/drawing.h"
 #include "screen/grids.h"
@@ -28,14 +29,12 @@ void DrawDesignButtons(Canvas& c, const AppState& s, const ScreenArt& art) {
   for (Icon icon :
        {Icon::New, Icon::Save, Icon::DesignOpen, Icon::Cancel, Icon::Done, Icon::DesignPrint})
     DrawIcon(c, art, s, icon);
-  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, QCoreApplication::translate("Designer", "Neu"));
-  WriteSmallText(c, g.SaveLeft, g.CaptionTop, QCoreApplication::translate("Screens", "Speichern"));
-  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop,
-                 QCoreApplication::translate("Screens", "Öffnen"));
-  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop,
-                 QCoreApplication::translate("Screens", "Drucken"));
-  WriteSmallText(c, g.EscLeft, g.CaptionTop, QCoreApplication::translate("Screens", "Abbruch"));
-  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, QCoreApplication::translate("Screens", "Fertig"));
+  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, ShownCaption(kCaptionNew));
+  WriteSmallText(c, g.SaveLeft, g.CaptionTop, ShownCaption(kCaptionSave));
+  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop, ShownCaption(kCaptionOpen));
+  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop, ShownCaption(kCaptionPrint));
+  WriteSmallText(c, g.EscLeft, g.CaptionTop, ShownCaption(kCaptionCancel));
+  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, ShownCaption(kCaptionDone));
 }
 
 // The six kind pictures in two rows, each with its caption 55 pixels below its top.

@@ -7,6 +7,7 @@
 #include "core/solution.h"
 #include "form/app_state.h"
 #include "platform/canvas.h"
+#include "screen/captions.h"
 #include "screen/colour_mark.h"
 #include "screen/counters.h"
 #include "screen/design_screens.h"
@@ -27,35 +28,42 @@ struct Screen {
   const TGeometry& g;
 
   void Icon(::Icon icon) const { DrawIcon(c, art, s, icon); }
-  void Caption(int x, const QString& text) const { WriteSmallText(c, x, g.CaptionTop, text); }
+  // A caption of screen/captions.h, translated.
+  void Caption(int x, const char* caption) const {
+    WriteSmallText(c, x, g.CaptionTop, ShownCaption(caption));
+  }
+  // A kind's caption of core/kinds.h, translated.
+  void KindCaption(int x, const char* caption) const {
+    WriteSmallText(c, x, g.CaptionTop, QCoreApplication::translate("Kinds", caption));
+  }
 };
 
 void DrawSoundButton(const Screen& d) {
   if (!SoundButtonShown(d.s)) return;
   d.Icon(d.s.SoundOn ? Icon::SoundOn : Icon::SoundOff);
-  d.Caption(d.g.SoundLeft, QCoreApplication::translate("Screens", "Sound"));
+  d.Caption(d.g.SoundLeft, kCaptionSound);
 }
 
 // The end and open buttons, as the start and done screens have them.
 void DrawEndAndOpen(const Screen& d) {
   d.Icon(Icon::End);
-  d.Caption(d.g.W - 90, QCoreApplication::translate("Screens", "Ende"));
+  d.Caption(d.g.W - 90, kCaptionEnd);
   d.Icon(Icon::Open);
-  d.Caption(d.g.OpenLeft + 5, QCoreApplication::translate("Screens", "Öffnen"));
+  d.Caption(d.g.OpenLeft + 5, kCaptionOpen);
 }
 
 void DrawDesignButton(const Screen& d) {
   if (!DesignButtonShown(d.s)) return;
   d.Icon(Icon::Design);
-  d.Caption(d.g.W - 200, QCoreApplication::translate("Screens", "Entwerfen"));
+  d.Caption(d.g.W - 200, kCaptionDesign);
 }
 
 // The chooser's and the kind step's way on and back.
 void DrawCancelAndDone(const Screen& d) {
   d.Icon(Icon::Cancel);
   d.Icon(Icon::Done);
-  d.Caption(d.g.EscLeft, QCoreApplication::translate("Screens", "Abbruch"));
-  d.Caption(d.g.OkLeft + 20, QCoreApplication::translate("Screens", "Fertig"));
+  d.Caption(d.g.EscLeft, kCaptionCancel);
+  d.Caption(d.g.OkLeft + 20, kCaptionDone);
 }
 
 // The welcome of a screen without a pattern: the large mascot, the title and the makers.
@@ -88,8 +96,8 @@ void DrawKindIcon(const Screen& d, bool done) {
   if (!IsValidKind(d.s.ExerciseKind)) return;
   d.Icon(KindIcon(d.s.ExerciseKind));
   const KindTexts& texts = TextsOf(d.s.ExerciseKind);
-  d.Caption(d.g.KindIconLeft[1] + (done ? texts.doneOffset : texts.paintingOffset),
-            QCoreApplication::translate("Kinds", done ? texts.doneCaption : texts.paintingCaption));
+  d.KindCaption(d.g.KindIconLeft[1] + (done ? texts.doneOffset : texts.paintingOffset),
+                done ? texts.doneCaption : texts.paintingCaption);
 }
 
 void DrawStart(const Screen& d) {
@@ -105,14 +113,11 @@ void DrawPainting(const Screen& d) {
   DrawSoundButton(d);
   DrawPaintArea(d, PaintingShown(d.s));
   d.Icon(Icon::Help);
-  d.Caption(g.HelpLeft, d.s.SolutionShown
-                            ? QCoreApplication::translate("Screens", "Lösung verstecken")
-                            : QCoreApplication::translate("Screens", "Lösung zeigen"));
+  d.Caption(g.HelpLeft, d.s.SolutionShown ? kCaptionHideSolution : kCaptionShowSolution);
   d.Icon(Icon::CancelOrAgain);
-  d.Caption(g.EndLeft, QCoreApplication::translate("Screens", "Abbrechen"));
+  d.Caption(g.EndLeft, kCaptionStopExercise);
   DrawCell(d.c, PaintColorSwatchRect(g), d.s.PaintColor, ShownColourMarks(d.s));
-  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop,
-                 QCoreApplication::translate("Screens", "Malfarbe"));
+  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop, ShownCaption(kLabelPaintColour));
   DrawKindIcon(d, false);
   DrawCounters(d.c, d.s);
   d.Icon(Icon::SmallMascot);
@@ -125,11 +130,11 @@ void DrawDone(const Screen& d) {
   DrawPaintArea(d, d.s.Exercise.PaintGrid);
   DrawEndAndOpen(d);
   d.Icon(Icon::CancelOrAgain);
-  d.Caption(g.DeleteLeft - 10, QCoreApplication::translate("Screens", "Noch einmal"));
+  d.Caption(g.DeleteLeft - 10, kCaptionAgain);
   DrawDesignButton(d);
   if (PrintButtonShown(d.s)) {
     d.Icon(Icon::Print);
-    d.Caption(g.PrinterLeft, QCoreApplication::translate("Screens", "Drucken"));
+    d.Caption(g.PrinterLeft, kCaptionPrint);
   }
   DrawKindIcon(d, true);
   DrawCounters(d.c, d.s);
@@ -156,8 +161,7 @@ void DrawKindStep(const Screen& d) {
   d.Icon(Icon::SmallMascot);
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
-    d.Caption(d.g.KindIconLeft[k] + texts.pictureCaptionOffset,
-              QCoreApplication::translate("Kinds", texts.barCaption));
+    d.KindCaption(d.g.KindIconLeft[k] + texts.pictureCaptionOffset, texts.barCaption);
   }
   for (int k = 1; k <= 6; ++k) d.Icon(KindIcon(TExerciseKind(k)));
   DrawCancelAndDone(d);
@@ -170,9 +174,9 @@ void DrawRepeatStep(const Screen& d) {
   d.Icon(Icon::Save);
   d.Icon(Icon::Cancel);
   d.Icon(Icon::Done);
-  d.Caption(d.g.SaveLeft, QCoreApplication::translate("Screens", "Speichern"));
-  d.Caption(d.g.EscLeft, QCoreApplication::translate("Screens", "Abbruch"));
-  d.Caption(d.g.OkLeft + 20, QCoreApplication::translate("Screens", "Fertig"));
+  d.Caption(d.g.SaveLeft, kCaptionSave);
+  d.Caption(d.g.EscLeft, kCaptionCancel);
+  d.Caption(d.g.OkLeft + 20, kCaptionDone);
   // The painting grid shows the pattern continued with the motif's width.
   DrawPaintArea(d, d.s.SolutionGrid);
   WriteText(d.c, d.g.TemplateLeft, d.g.H - 130, RepeatLine(d.s));

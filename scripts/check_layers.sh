@@ -6,7 +6,7 @@
 #     scripts/check_layers.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-folders=(core platform pictures form screen print results exercise pattern designer overview app)
+folders=(core platform pictures form screen print results exercise pattern designer overview accessible app)
 edges="$(
   for folder in "${folders[@]}"; do
     grep -ho '^#include "[a-z_]*/' "$folder"/*.h "$folder"/*.cpp 2>/dev/null |

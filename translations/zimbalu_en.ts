@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Muster</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Wähle ein Muster</source>
+        <translation>Pick a pattern</translation>
+    </message>
+    <message>
+        <source>Größe des Musters</source>
+        <translation>Size of the pattern</translation>
+    </message>
+    <message>
+        <source>Zahl der Zeilen und Spalten</source>
+        <translation>Number of rows and columns</translation>
+    </message>
+    <message>
+        <source>Wiederholen ab Spalte</source>
+        <translation>Repeat from column</translation>
+    </message>
+    <message>
+        <source>Das Muster beginnt ab dieser Spalte von vorn</source>
+        <translation>The pattern starts again from this column</translation>
+    </message>
+    <message>
+        <source>, Zeichen </source>
+        <translation>, mark </translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>, gewählt</source>
+        <translation>, chosen</translation>
+    </message>
+    <message>
+        <source>Entwurf</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Muster zeichnen</source>
+        <translation>Draw the pattern</translation>
+    </message>
+    <message>
+        <source>Dieses Muster wählen</source>
+        <translation>Pick this pattern</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Pick a colour</translation>
+    </message>
+    <message>
+        <source>Malfeld</source>
+        <translation>Painting box</translation>
+    </message>
+    <message>
+        <source>Muster laden</source>
+        <translation>Load a pattern</translation>
+    </message>
+    <message>
+        <source>Muster malen</source>
+        <translation>Paint the pattern</translation>
+    </message>
+    <message>
+        <source>Malkasten</source>
+        <translation>Paint box</translation>
+    </message>
+    <message>
+        <source>Radierer</source>
+        <translation>Rubber</translation>
+    </message>
+    <message>
+        <source>Weitere Farben</source>
+        <translation>More colours</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Colour picker</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2, </source>
+        <translation>Row %1, column %2, </translation>
+    </message>
+    <message>
+        <source>Drücken</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Row %1</translation>
+    </message>
+</context>
+<context>
     <name>CleanUp</name>
     <message>
         <source>Bitte den letzten Tag angeben, dessen Ergebnisse gelöscht werden sollen, zum Beispiel:
@@ -62,11 +165,102 @@
     </message>
 </context>
 <context>
-    <name>Designer</name>
+    <name>Colours</name>
     <message>
-        <source>Neu</source>
-        <translation>New</translation>
+        <source>schwarz</source>
+        <translation>black</translation>
     </message>
+    <message>
+        <source>dunkelgrau</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>hellgrau</source>
+        <translation>light grey</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>dark red</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>hot pink</translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>braun</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>oliv</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>dunkelgrün</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>blaugrün</source>
+        <translation>teal</translation>
+    </message>
+    <message>
+        <source>hellblau</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>dunkelblau</source>
+        <translation>dark blue</translation>
+    </message>
+</context>
+<context>
+    <name>Designer</name>
     <message>
         <source>3. Festlegen, wie das Muster zu malen ist!</source>
         <translation>3. Choose how the pattern is to be painted!</translation>
@@ -1001,6 +1195,10 @@ You have already started the program!!!!</translation>
     <message>
         <source>Noch einmal</source>
         <translation>Again</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
     </message>
 </context>
 <context>

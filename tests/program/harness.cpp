@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include "accessible/form_accessibility.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "core/solution.h"
@@ -51,6 +52,7 @@ ProgramHarness::ProgramHarness(const HarnessOptions& options) : options_(options
 }
 
 ProgramHarness::~ProgramHarness() {
+  accessibility_.reset();
   form_.reset();
   // The temporary folder can only be removed once its folders may be written again.
   if (!options_.programFolderWritable) SetProgramFolderWritable(true);
@@ -151,6 +153,7 @@ TForm1& ProgramHarness::Start() {
   };
   env.quit = [this] { ++quitRequests; };
   form_ = CreateMainForm(env);
+  if (!form_->EndRequested()) accessibility_ = MakeFormAccessible(*form_);
   if (options_.showWindow && !form_->EndRequested()) {
     form_->Form.setGeometry(0, 0, options_.width, options_.height);
     form_->Form.show();

@@ -13,6 +13,8 @@
 #include "platform/printer.h"
 #include "platform/scripted_dialogs.h"
 
+class FormAccessibility;
+
 struct HarnessOptions {
   int width = 800;
   int height = 600;
@@ -115,6 +117,7 @@ class ProgramHarness {
   HarnessOptions options_;
   QTemporaryDir dir_;
   std::unique_ptr<TForm1> form_;
+  std::unique_ptr<FormAccessibility> accessibility_;  // goes before the form
   void SetProgramFolderWritable(bool writable);
   // The folders this user may read but not write, each ending with a separator.
   QStringList LockedFolders() const;

@@ -1,7 +1,9 @@
 // The screens in each language: German, the source, exactly as recorded whether the system
 // speaks German or nothing (C); with the pseudo-translation every text the screens, the
-// questions and the hints show comes through the translation tools; in English no text is
+// questions, the hints and the names a screen reader hears show comes through the translation
+// tools; in English no text is
 // wider than its place: each lies on the screen and none overlaps another.
+#include <QAccessible>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -57,6 +59,21 @@ QString Untranslated(const QString& text) {
   return rest;
 }
 
+// The names and descriptions a screen reader hears of every object below the form.
+void HeardTexts(QAccessibleInterface* object, QStringList& heard) {
+  for (int i = 0; i < object->childCount(); ++i) {
+    QAccessibleInterface* child = object->child(i);
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+      if (!child->text(kind).isEmpty()) heard << child->text(kind);
+    // The list's entries are Qt's own, with Qt's own actions (translated by Qt's translation).
+    const QAccessibleActionInterface* actions = child->actionInterface();
+    if (actions && child->role() != QAccessible::ListItem)
+      for (const QString& action : actions->actionNames())
+        heard << actions->localizedActionName(action);
+    HeardTexts(child, heard);
+  }
+}
+
 }  // namespace
 
 TEST(TranslatedScreens, GermanIsTheRecordedPictureOnAGermanSystemAndOnOneWithoutALanguage) {
@@ -92,6 +109,10 @@ TEST(TranslatedScreens, EveryTextShownAskedOrHintedComesThroughTheTranslation) {
   WalkEveryScreen(800, 600, false, [&](ProgramHarness& h, const QString& name) {
     TForm1& f = h.Form();
     for (const WrittenText& written : TextsOfTheScreen(f)) check(name, written.text);
+    // What a screen reader hears of the screen says the same in the same language.
+    QStringList heard;
+    HeardTexts(QAccessible::queryAccessibleInterface(&f.Form), heard);
+    for (const QString& text : heard) check(name + QStringLiteral(" (heard)"), text);
     if (name.endsWith(QStringLiteral("sound-off"))) {
       // The questions of the walk, one more asked at the end, and the names of the buttons.
       h.dialogs.answers.push_back(MsgButton::No);
