@@ -69,8 +69,12 @@ void LayOutButtonRow(TGeometry& g, TAppMode mode) {
 }
 
 int DesignColumnBase(const TGeometry& g) {
-  const int templateBottom = g.GridTop + g.RowCount * g.CellH;
-  return std::min(templateBottom, g.GridTop + 440);
+  // A template fewer rows high than wide (a continue pattern's motif) counts as square: laid out
+  // from its own lower edge, the column would rise above the window. One taller than wide may
+  // reach lower than the column may go: the kind panel's captions end above the button row.
+  const int rows = std::max(g.RowCount, g.ColCount);
+  const int templateBottom = g.GridTop + rows * g.CellH;
+  return std::min({templateBottom, g.GridTop + 440, g.ButtonTop - 95});
 }
 
 void LayOutKindPanel(TGeometry& g) {

@@ -39,7 +39,8 @@ void LayOutButtonRow(TGeometry& g, TAppMode mode);
 
 // The line the designer's right-hand column is laid out from: its heading stands 440 above it,
 // the paint box 280 above it, the kind panel's rows 70 above and 20 below it. That is the
-// template's lower edge; on a wide screen, whose template reaches further down than the column
+// template's lower edge (of a template fewer rows high than wide, the edge it would have as a
+// square; never so low that the kind panel reaches the button row); on a wide screen, whose template reaches further down than the column
 // needs, it is the line that brings the column's heading level with the template's upper edge,
 // as the template's lower edge does on a screen of 1024 x 768. The column then stands beside
 // the template from its upper edge down instead of hanging at the foot of the screen.

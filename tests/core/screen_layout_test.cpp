@@ -176,6 +176,28 @@ TEST(ScreenLayout, OnAWideScreenTheDesignersColumnRisesLevelWithTheTemplatesUppe
   }
 }
 
+TEST(ScreenLayout, ADesignFewerRowsHighThanWideKeepsItsColumnOnTheScreen) {
+  // A continue pattern's motif is drawn as wide as it is and as many rows high as the pattern
+  // has: 5 x 3 cells of 66 end at 278 on 800 x 600, where a column laid out from the template's
+  // lower edge would put the size bar 87 above the window. The column stands as beside a square
+  // template of the same width. A motif of 3 x 9 ends at 431, lower than the column may stand
+  // above the button row.
+  struct Case {
+    int W, H, columns, rows;
+    int base;
+  };
+  for (const Case& c : {Case{800, 600, 5, 3, 410}, Case{1024, 768, 5, 3, 550},
+                        Case{1920, 1080, 20, 5, 550}, Case{800, 600, 3, 9, 410}}) {
+    SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << ", " << c.columns << " x "
+                                    << c.rows);
+    const TGeometry g = ScreenLayout(ScreenOf(c.W, c.H, c.columns, c.rows), msDesign, ekContinue);
+    EXPECT_EQ(DesignColumnBase(g), c.base);
+    EXPECT_GE(c.base - 365, 0) << "the size bar on the screen";
+    EXPECT_EQ(g.PaintBoxTop, c.base - 280);
+    EXPECT_LE(g.KindIconTop[4] + 55 + 20, g.ButtonTop);
+  }
+}
+
 TEST(ScreenLayout, TheDesignersHeadingStandsAtTheColumnsHeadOrAboveTheTemplatesNameLine) {
   struct Case {
     int W, H, count;
