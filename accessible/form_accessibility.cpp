@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -12,10 +13,6 @@
 #include "form/main_form.h"
 
 namespace {
-
-QString U(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 // Qt's accessibility framework asks its factories for the interface of an object it meets, once
 // for each class the object is made of, the most derived first, and the factory installed last
@@ -60,11 +57,16 @@ FormAccessibility::FormAccessibility(TForm1& f, PressHandler press)
     : f_(f), press_(std::move(press)) {
   QAccessible::installFactory(FormInterfaceFactory);
   // The real controls speak for themselves; they are named here.
-  f_.FileListBox1.SetAccessibleName(U("Muster"), U("Wähle ein Muster"));
-  f_.sb_Cols.Widget().setAccessibleName(U("Größe des Musters"));
-  f_.sb_Cols.Widget().setAccessibleDescription(U("Zahl der Zeilen und Spalten"));
-  f_.sb_wdh.Widget().setAccessibleName(U("Wiederholen ab Spalte"));
-  f_.sb_wdh.Widget().setAccessibleDescription(U("Das Muster beginnt ab dieser Spalte von vorn"));
+  f_.FileListBox1.SetAccessibleName(QCoreApplication::translate("Accessible", "Muster"),
+                                    QCoreApplication::translate("Accessible", "Wähle ein Muster"));
+  f_.sb_Cols.Widget().setAccessibleName(
+      QCoreApplication::translate("Accessible", "Größe des Musters"));
+  f_.sb_Cols.Widget().setAccessibleDescription(
+      QCoreApplication::translate("Accessible", "Zahl der Zeilen und Spalten"));
+  f_.sb_wdh.Widget().setAccessibleName(
+      QCoreApplication::translate("Accessible", "Wiederholen ab Spalte"));
+  f_.sb_wdh.Widget().setAccessibleDescription(
+      QCoreApplication::translate("Accessible", "Das Muster beginnt ab dieser Spalte von vorn"));
   // Qt made interfaces for the window and the bars as soon as anything was said of them (a bar's
   // value set, for one); they are let go, and the factory makes this layer's in their place.
   DropInterface(&f_.Form);

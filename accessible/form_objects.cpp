@@ -1,5 +1,6 @@
 #include "accessible/form_objects.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/colour_marks.h"
@@ -17,10 +18,6 @@
 #include "screen/status_line.h"
 
 namespace {
-
-QString U(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 constexpr int kFirstKindPicture = static_cast<int>(FormObject::KindCopy);
 
@@ -60,33 +57,34 @@ bool ExerciseScreen(const AppState& s) {
 QString Caption(const AppState& s, FormObject object) {
   switch (object) {
     case FormObject::Sound:
-      return U(kCaptionSound);
+      return ShownCaption(kCaptionSound);
     case FormObject::Open:
     case FormObject::DesignOpen:
-      return U(kCaptionOpen);
+      return ShownCaption(kCaptionOpen);
     case FormObject::Again:
-      return U(s.AppMode == msDone ? kCaptionAgain : kCaptionStopExercise);
+      return ShownCaption(s.AppMode == msDone ? kCaptionAgain : kCaptionStopExercise);
     case FormObject::Print:
     case FormObject::DesignPrint:
-      return U(kCaptionPrint);
+      return ShownCaption(kCaptionPrint);
     case FormObject::Design:
-      return U(kCaptionDesign);
+      return ShownCaption(kCaptionDesign);
     case FormObject::End:
-      return U(kCaptionEnd);
+      return ShownCaption(kCaptionEnd);
     case FormObject::Kind:
       if (!IsValidKind(s.ExerciseKind)) return {};
-      return U(s.AppMode == msDone ? TextsOf(s.ExerciseKind).doneCaption
-                                   : TextsOf(s.ExerciseKind).paintingCaption);
+      return QCoreApplication::translate("Kinds", s.AppMode == msDone
+                                                      ? TextsOf(s.ExerciseKind).doneCaption
+                                                      : TextsOf(s.ExerciseKind).paintingCaption);
     case FormObject::Help:
-      return U(s.SolutionShown ? kCaptionHideSolution : kCaptionShowSolution);
+      return ShownCaption(s.SolutionShown ? kCaptionHideSolution : kCaptionShowSolution);
     case FormObject::DesignNew:
-      return U(kCaptionNew);
+      return ShownCaption(kCaptionNew);
     case FormObject::DesignSave:
-      return U(kCaptionSave);
+      return ShownCaption(kCaptionSave);
     case FormObject::Cancel:
-      return U(kCaptionCancel);
+      return ShownCaption(kCaptionCancel);
     case FormObject::Done:
-      return U(kCaptionDone);
+      return ShownCaption(kCaptionDone);
     default:
       return {};
   }
@@ -103,18 +101,19 @@ QString ButtonDescription(const AppState& s, FormObject object, const Shape& but
 
 QString KindPictureCaption(const AppState& s, int kind) {
   const KindTexts& texts = TextsOf(TExerciseKind(kind));
-  return U(s.AppMode == msDesign ? texts.panelCaption : texts.barCaption);
+  return QCoreApplication::translate("Kinds",
+                                     s.AppMode == msDesign ? texts.panelCaption : texts.barCaption);
 }
 
 QString ColourWords(TColor colour, const QString& mark) {
-  QString words = U(ColourName(colour));
-  if (!mark.isEmpty()) words += U(", Zeichen ") + mark;
+  QString words = QCoreApplication::translate("Colours", ColourName(colour));
+  if (!mark.isEmpty()) words += QCoreApplication::translate("Accessible", ", Zeichen ") + mark;
   return words;
 }
 
 // The line of a counter as it is drawn: its label and its number.
 QString Counter(const char* label, unsigned value) {
-  return U(label) + QLatin1Char(' ') + QString::number(value);
+  return ShownCaption(label) + QLatin1Char(' ') + QString::number(value);
 }
 
 QRect ReadoutRect(TForm1& f, FormObject object) {
@@ -132,7 +131,7 @@ QRect ReadoutRect(TForm1& f, FormObject object) {
       if (f.s.AppMode == msDesign) return CurrentColorBoxRect(g);
       {
         // "Malfarbe" ends left of the box that shows the colour.
-        const int label = TextWidth14(f.ScreenBuffer, U(kLabelPaintColour));
+        const int label = TextWidth14(f.ScreenBuffer, ShownCaption(kLabelPaintColour));
         const QRect box = PaintColorSwatchRect(g);
         return box.united(QRect(PaintColorLabelEnd(g) - label, g.CounterTop, label, 25));
       }
@@ -154,8 +153,9 @@ QString ReadoutText(TForm1& f, FormObject object) {
       return Counter(kLabelErrors, s.Exercise.ErrorCount);
     case FormObject::PaintColour: {
       const QString mark = QString::fromStdString(ShownColourMarks(s).MarkOf(s.PaintColor));
-      return U(kLabelPaintColour) + U(": ") +
-             (s.PaintColor == EmptyColor ? U("leer") : ColourWords(s.PaintColor, mark));
+      return ShownCaption(kLabelPaintColour) + QStringLiteral(": ") +
+             (s.PaintColor == EmptyColor ? QCoreApplication::translate("Accessible", "leer")
+                                         : ColourWords(s.PaintColor, mark));
     }
     default:
       return {};
@@ -249,8 +249,8 @@ ObjectFacts FactsOnScreen(TForm1& f, FormObject object) {
     facts.rect = f.KindFrame(kind).Rect();
     facts.checkable = true;
     facts.checked = kind == s.ExerciseKind;
-    facts.description = U(TextsOf(TExerciseKind(kind)).hint);
-    if (facts.checked) facts.description += U(", gewählt");
+    facts.description = QCoreApplication::translate("Kinds", TextsOf(TExerciseKind(kind)).hint);
+    if (facts.checked) facts.description += QCoreApplication::translate("Accessible", ", gewählt");
     return facts;
   }
   if (Shape* button = FocusButton(f, PlaceOfObject(object))) {
@@ -265,34 +265,39 @@ ObjectFacts FactsOnScreen(TForm1& f, FormObject object) {
   }
   switch (object) {
     case FormObject::Template:
-      facts.name = s.AppMode >= msDesign ? U("Entwurf") : U("Vorlage");
-      facts.description = s.AppMode >= msDesign   ? U("Muster zeichnen")
-                          : s.AppMode == msChoose ? U("Dieses Muster wählen")
-                                                  : U("Farbe wählen");
+      facts.name = s.AppMode >= msDesign ? QCoreApplication::translate("Accessible", "Entwurf")
+                                         : QCoreApplication::translate("Accessible", "Vorlage");
+      facts.description = s.AppMode >= msDesign
+                              ? QCoreApplication::translate("Accessible", "Muster zeichnen")
+                          : s.AppMode == msChoose
+                              ? QCoreApplication::translate("Accessible", "Dieses Muster wählen")
+                              : QCoreApplication::translate("Accessible", "Farbe wählen");
       facts.rect = f.sh_Vorlage.Rect();
       break;
     case FormObject::PaintGrid:
-      facts.name = U("Malfeld");
-      facts.description = s.AppMode == msStart ? U("Muster laden") : U("Muster malen");
+      facts.name = QCoreApplication::translate("Accessible", "Malfeld");
+      facts.description = s.AppMode == msStart
+                              ? QCoreApplication::translate("Accessible", "Muster laden")
+                              : QCoreApplication::translate("Accessible", "Muster malen");
       facts.rect = f.sh_SGemalt.Rect();
       break;
     case FormObject::Swatches:
-      facts.name = U("Malkasten");
+      facts.name = QCoreApplication::translate("Accessible", "Malkasten");
       facts.description = f.sh_malkasten.hint;
       facts.rect = f.sh_malkasten.Rect();
       break;
     case FormObject::EmptyColour:
-      facts.name = U("Radierer");
+      facts.name = QCoreApplication::translate("Accessible", "Radierer");
       facts.description = f.sh_LFarbe.hint;
       facts.rect = f.sh_LFarbe.Rect();
       break;
     case FormObject::ColourDialog:
-      facts.name = U("Weitere Farben");
+      facts.name = QCoreApplication::translate("Accessible", "Weitere Farben");
       facts.description = f.sh_wFarben.hint;
       facts.rect = f.sh_wFarben.Rect();
       break;
     case FormObject::Pipette:
-      facts.name = U("Pipette");
+      facts.name = QCoreApplication::translate("Accessible", "Pipette");
       facts.description = f.sh_pipette.hint;
       facts.rect = f.sh_pipette.Rect();
       facts.checkable = true;
@@ -339,10 +344,13 @@ QString CellMark(TForm1& f, FormObject grid, TCellCursor at) {
 
 QString CellName(TForm1& f, FormObject grid, TCellCursor at) {
   const QString colour = CellEmpty(f, grid, at)
-                             ? U("leer")
+                             ? QCoreApplication::translate("Accessible", "leer")
                              : ColourWords(CellColour(f, grid, at), CellMark(f, grid, at));
   if (grid == FormObject::Swatches) return colour;
-  return U("Zeile %1, Spalte %2, ").arg(at.r + 1).arg(at.c + 1) + colour;
+  return QCoreApplication::translate("Accessible", "Zeile %1, Spalte %2, ")
+             .arg(at.r + 1)
+             .arg(at.c + 1) +
+         colour;
 }
 
 QRect CellRect(TForm1& f, FormObject grid, TCellCursor at) {

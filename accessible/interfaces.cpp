@@ -1,5 +1,6 @@
 #include "accessible/interfaces.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
@@ -15,7 +16,7 @@ QRect OnScreen(const QWidget& form, const QRect& rect) {
 }
 
 QString PressName() {
-  return QString::fromUtf8("Drücken");
+  return QCoreApplication::translate("Accessible", "Drücken");
 }
 
 }  // namespace
@@ -334,11 +335,11 @@ QList<QAccessibleInterface*> GridInterface::selectedCells() const {
 }
 
 QString GridInterface::columnDescription(int column) const {
-  return QString::fromUtf8("Spalte %1").arg(column + 1);
+  return QCoreApplication::translate("Accessible", "Spalte %1").arg(column + 1);
 }
 
 QString GridInterface::rowDescription(int row) const {
-  return QString::fromUtf8("Zeile %1").arg(row + 1);
+  return QCoreApplication::translate("Accessible", "Zeile %1").arg(row + 1);
 }
 
 CellInterface::CellInterface(FormAccessibility& access, GridInterface& grid, TCellCursor at)

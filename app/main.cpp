@@ -1,11 +1,10 @@
 // Program entry: the single-instance guard, the main form, the message loop.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
-#include <QTranslator>
 #include <cstdio>
 
 #include "accessible/form_accessibility.h"
@@ -23,6 +22,7 @@
 #include "platform/school_settings.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   FormEnvironment env;
-  // "--zeichen" starts with every colour's mark shown; other arguments are ignored.
+  // "--zeichen" starts with every colour's mark shown; "--sprache CODE" chooses the language;
+  // other arguments are ignored.
   env.colourMarks = QCoreApplication::arguments().contains(QStringLiteral("--zeichen"));
   env.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   // The pictures are shown at the device pixels of the screen the window goes on.
@@ -50,11 +51,13 @@ int main(int argc, char* argv[]) {
   StartPreparation preparation(env.programFolder + QStringLiteral("Bilder/"), ratio);
   env.takePictures = [&preparation] { return preparation.TakePictures(); };
   env.takeScaledPictures = [&preparation] { return preparation.TakeScaledPictures(); };
-  // Every word of the standard dialogs in German: Qt's own translation of its dialogs.
-  QTranslator germanDialogs;
-  if (germanDialogs.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&germanDialogs);
+  // The system's language, or the one "--sprache" names, where the program has a translation
+  // for it; German otherwise. Qt's own dialogs speak it, too.
+  const QString languages = env.programFolder + QStringLiteral("Sprachen");
+  const ProgramTranslations translations(
+      ChosenLanguage(QCoreApplication::arguments(), QLocale::system().uiLanguages(),
+                     TranslatedLanguages(languages)),
+      languages);
   // The school's rules come from the system's files alone; a teachers' group makes everyone
   // outside it a pupil.
   env.school = ConfiguredSchoolRules(stderr);
@@ -63,18 +66,21 @@ int main(int argc, char* argv[]) {
   // pupil is told that it is the teachers'.
   if (AsksForOverview(QCoreApplication::arguments())) {
     if (env.teacher) return RunOverview(QCoreApplication::arguments());
-    QtDialogs().Message(MsgKind::Plain,
-                        QString::fromUtf8("Die Ergebnisse können nur Lehrkräfte ansehen."),
-                        {MsgButton::Ok});
+    QtDialogs().Message(
+        MsgKind::Plain,
+        QCoreApplication::translate("Program", "Die Ergebnisse können nur Lehrkräfte ansehen."),
+        {MsgButton::Ok});
     return 1;
   }
 
   SingleInstance guard;
   if (!guard.Acquire()) {
-    QtDialogs().Message(MsgKind::Plain,
-                        QString::fromUtf8("Nicht mehrfach auf das Programmsymbol klicken!"
-                                          "\r\n\r\nDu hast das Programm schon gestartet!!!!"),
-                        {MsgButton::Ok});
+    QtDialogs().Message(
+        MsgKind::Plain,
+        QCoreApplication::translate("Program",
+                                    "Nicht mehrfach auf das Programmsymbol klicken!"
+                                    "\r\n\r\nDu hast das Programm schon gestartet!!!!"),
+        {MsgButton::Ok});
     return 0;
   }
 

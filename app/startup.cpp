@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,10 +22,12 @@ void FormCreate(TForm1& f) {
   AppState& s = f.s;
   s.AppMode = msStart;
   if (s.Geo.W < 800) {
-    f.dialogs.Message(MsgKind::Plain,
-                      QString::fromUtf8("Zimbalu will eine Bildschirmauflösung\rvon 800 x 600 "
-                                        "Punkten oder höher!\r\rProgramm wird abgebrochen!"),
-                      {MsgButton::Ok});
+    f.dialogs.Message(
+        MsgKind::Plain,
+        QCoreApplication::translate("Startup",
+                                    "Zimbalu will eine Bildschirmauflösung\rvon 800 x 600 "
+                                    "Punkten oder höher!\r\rProgramm wird abgebrochen!"),
+        {MsgButton::Ok});
     f.RequestEnd();
   }
   // The user's own pattern folder; a class folder, which may lie on a network, is looked at once
@@ -33,8 +36,12 @@ void FormCreate(TForm1& f) {
   s.PicturesFolder = s.ProgramFolder + QStringLiteral("Bilder/");
   if (!SetUpLayout(f)) f.RequestEnd();
   ClearPattern(s.Pattern);
-  f.OpenDialog1.filter = QString::fromStdString(OpenFilter());
-  f.SaveDialog1.filter = QString::fromStdString(SaveFilter());
+  // The dialogs' entries in the language shown.
+  const ShownTextOf shown = [](const char* german) {
+    return QCoreApplication::translate("Kinds", german).toStdString();
+  };
+  f.OpenDialog1.filter = QString::fromStdString(OpenFilter(shown));
+  f.SaveDialog1.filter = QString::fromStdString(SaveFilter(shown));
   f.SaveDialog1.defaultExt = QStringLiteral("mcp");
   PlayMusic(f, QStringLiteral("start.mid"));
   if (!f.EndRequested() && !LoadPictures(f)) f.RequestEnd();
@@ -76,11 +83,13 @@ void UseClassFolder(TForm1& f) {
 // starter patterns where they were installed, which no one may change, after being told so.
 bool UseShippedPatterns(TForm1& f, const QString& unmade, const QString& shipped) {
   f.dialogs.Message(MsgKind::Warning,
-                    QStringLiteral("Der Ordner für deine Muster\r\r     ") + unmade +
-                        QString::fromUtf8("\r\rkann nicht angelegt werden. Eventuell Rechte im "
-                                          "Netz prüfen.\r\rDu kannst mit den Mustern malen, die "
-                                          "mit Zimbalu gekommen sind;\rneue Muster können nicht "
-                                          "gespeichert werden."),
+                    QCoreApplication::translate(
+                        "Startup",
+                        "Der Ordner für deine Muster\r\r     %1\r\rkann nicht angelegt werden. "
+                        "Eventuell Rechte im Netz prüfen.\r\rDu kannst mit "
+                        "den Mustern malen, die mit Zimbalu gekommen "
+                        "sind;\rneue Muster können nicht gespeichert werden.")
+                        .arg(unmade),
                     {MsgButton::Ok, MsgButton::Help}, 900);
   f.s.PatternFolder = shipped;
   f.s.PatternFolderFrom = PatternFolderOrigin::Shipped;
@@ -101,8 +110,9 @@ bool EnsurePatternFolder(TForm1& f, const QString& folder) {
     return UseShippedPatterns(f, folder, shipped);
   const MsgButton answer =
       f.dialogs.Message(MsgKind::Information,
-                        QStringLiteral("Verzeichnis ") + folder + QStringLiteral("\r\r") +
-                            QStringLiteral("noch nicht vorhanden. Lege es neu an!"),
+                        QCoreApplication::translate(
+                            "Startup", "Verzeichnis %1\r\rnoch nicht vorhanden. Lege es neu an!")
+                            .arg(folder),
                         {MsgButton::Ok, MsgButton::Abort, MsgButton::Help}, 909);
   if (answer != MsgButton::Ok) {
     f.RequestEnd();
@@ -115,11 +125,12 @@ bool EnsurePatternFolder(TForm1& f, const QString& folder) {
     return true;
   }
   if (shippedAtHand) return UseShippedPatterns(f, folder, shipped);
-  f.dialogs.Message(MsgKind::Warning,
-                    QStringLiteral("Fehler beim Erzeugen von \r\r     ") + folder +
-                        QStringLiteral("\r\r") +
-                        QString::fromUtf8("Eventuell Rechte im Netz prüfen."),
-                    {MsgButton::Ok, MsgButton::Help}, 900);
+  f.dialogs.Message(
+      MsgKind::Warning,
+      QCoreApplication::translate(
+          "Startup", "Fehler beim Erzeugen von \r\r     %1\r\rEventuell Rechte im Netz prüfen.")
+          .arg(folder),
+      {MsgButton::Ok, MsgButton::Help}, 900);
   return false;
 }
 

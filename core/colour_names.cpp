@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/shown_text.h"
+
 namespace {
 
 struct Lab {
@@ -39,19 +41,44 @@ struct ColourWord {
 // Each word at the colours it names best; a word whose colours spread far (blue, from navy to
 // sky) stands at more than one, so that no neighbour takes its middle.
 constexpr std::array<ColourWord, 38> kWords = {{
-    {"schwarz", 0, 0, 0},        {"dunkelgrau", 70, 70, 70}, {"grau", 128, 128, 128},
-    {"hellgrau", 200, 200, 200}, {"weiß", 255, 255, 255},    {"rot", 255, 0, 0},
-    {"rot", 200, 0, 0},          {"dunkelrot", 140, 0, 0},   {"rosa", 255, 182, 193},
-    {"rosa", 255, 105, 180},     {"pink", 255, 0, 255},      {"pink", 255, 0, 128},
-    {"lila", 128, 0, 128},       {"lila", 150, 60, 200},     {"orange", 255, 140, 0},
-    {"gelb", 255, 255, 0},       {"gelb", 255, 215, 0},      {"beige", 245, 222, 179},
-    {"braun", 140, 70, 20},      {"oliv", 128, 128, 0},      {"hellgrün", 144, 238, 144},
-    {"hellgrün", 160, 255, 60},  {"grün", 0, 180, 0},        {"grün", 0, 255, 0},
-    {"dunkelgrün", 0, 90, 0},    {"türkis", 64, 224, 208},   {"türkis", 0, 255, 255},
-    {"blaugrün", 0, 128, 128},   {"blaugrün", 0, 90, 110},   {"hellblau", 135, 206, 250},
-    {"hellblau", 173, 216, 230}, {"hellblau", 0, 170, 255},  {"blau", 0, 0, 255},
-    {"blau", 0, 0, 190},         {"blau", 0, 90, 255},       {"blau", 90, 90, 255},
-    {"dunkelblau", 0, 0, 128},   {"dunkelblau", 0, 0, 80},
+    {SHOWN_TEXT("Colours", "schwarz"), 0, 0, 0},
+    {SHOWN_TEXT("Colours", "dunkelgrau"), 70, 70, 70},
+    {SHOWN_TEXT("Colours", "grau"), 128, 128, 128},
+    {SHOWN_TEXT("Colours", "hellgrau"), 200, 200, 200},
+    {SHOWN_TEXT("Colours", "weiß"), 255, 255, 255},
+    {SHOWN_TEXT("Colours", "rot"), 255, 0, 0},
+    {SHOWN_TEXT("Colours", "rot"), 200, 0, 0},
+    {SHOWN_TEXT("Colours", "dunkelrot"), 140, 0, 0},
+    {SHOWN_TEXT("Colours", "rosa"), 255, 182, 193},
+    {SHOWN_TEXT("Colours", "rosa"), 255, 105, 180},
+    {SHOWN_TEXT("Colours", "pink"), 255, 0, 255},
+    {SHOWN_TEXT("Colours", "pink"), 255, 0, 128},
+    {SHOWN_TEXT("Colours", "lila"), 128, 0, 128},
+    {SHOWN_TEXT("Colours", "lila"), 150, 60, 200},
+    {SHOWN_TEXT("Colours", "orange"), 255, 140, 0},
+    {SHOWN_TEXT("Colours", "gelb"), 255, 255, 0},
+    {SHOWN_TEXT("Colours", "gelb"), 255, 215, 0},
+    {SHOWN_TEXT("Colours", "beige"), 245, 222, 179},
+    {SHOWN_TEXT("Colours", "braun"), 140, 70, 20},
+    {SHOWN_TEXT("Colours", "oliv"), 128, 128, 0},
+    {SHOWN_TEXT("Colours", "hellgrün"), 144, 238, 144},
+    {SHOWN_TEXT("Colours", "hellgrün"), 160, 255, 60},
+    {SHOWN_TEXT("Colours", "grün"), 0, 180, 0},
+    {SHOWN_TEXT("Colours", "grün"), 0, 255, 0},
+    {SHOWN_TEXT("Colours", "dunkelgrün"), 0, 90, 0},
+    {SHOWN_TEXT("Colours", "türkis"), 64, 224, 208},
+    {SHOWN_TEXT("Colours", "türkis"), 0, 255, 255},
+    {SHOWN_TEXT("Colours", "blaugrün"), 0, 128, 128},
+    {SHOWN_TEXT("Colours", "blaugrün"), 0, 90, 110},
+    {SHOWN_TEXT("Colours", "hellblau"), 135, 206, 250},
+    {SHOWN_TEXT("Colours", "hellblau"), 173, 216, 230},
+    {SHOWN_TEXT("Colours", "hellblau"), 0, 170, 255},
+    {SHOWN_TEXT("Colours", "blau"), 0, 0, 255},
+    {SHOWN_TEXT("Colours", "blau"), 0, 0, 190},
+    {SHOWN_TEXT("Colours", "blau"), 0, 90, 255},
+    {SHOWN_TEXT("Colours", "blau"), 90, 90, 255},
+    {SHOWN_TEXT("Colours", "dunkelblau"), 0, 0, 128},
+    {SHOWN_TEXT("Colours", "dunkelblau"), 0, 0, 80},
 }};
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The German word for a colour, as a child would say it: for reading a cell or a swatch aloud to
-// a child who cannot see it.
+// a child who cannot see it. The program reads it out translated (context "Colours").
 #include "core/color.h"
 
 // The nearest of a short list of colour words ("rot", "hellblau", "dunkelgrün", ...), nearest as

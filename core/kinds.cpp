@@ -2,24 +2,30 @@
 
 namespace {
 
+std::string Shown(ShownTextOf shown, const char* german) {
+  return shown ? shown(german) : std::string(german);
+}
+
 // "|Muster kopieren (*.mcp)|*.mcp" for every kind.
-std::string KindEntries(const char* KindTexts::*description) {
+std::string KindEntries(const char* KindTexts::*description, ShownTextOf shown) {
   std::string entries;
   for (const KindTexts& kind : Kinds) {
     const std::string mask = std::string("*") + kind.extension;
-    entries += "|" + std::string(kind.*description) + " (" + mask + ")|" + mask;
+    entries += "|" + Shown(shown, kind.*description) + " (" + mask + ")|" + mask;
   }
   return entries;
 }
 
 }  // namespace
 
-std::string OpenFilter() {
-  return "Alle Zimbalu-Dateien (*.mcp, msp, mwt, m18, m09, m27)|*.mcp; *.msp; *.mwt; *.m18;*.m09;"
-         "*.m27;" +
-         KindEntries(&KindTexts::openFilter) + "|Alle Dateien (*.*)|*.*";
+std::string OpenFilter(ShownTextOf shown) {
+  return Shown(shown,
+               SHOWN_TEXT("Kinds", "Alle Zimbalu-Dateien (*.mcp, msp, mwt, m18, m09, m27)")) +
+         "|*.mcp; *.msp; *.mwt; *.m18;*.m09;*.m27;" + KindEntries(&KindTexts::openFilter, shown) +
+         "|" + Shown(shown, SHOWN_TEXT("Kinds", "Alle Dateien (*.*)")) + "|*.*";
 }
 
-std::string SaveFilter() {
-  return "Alle Dateien (*.*)|*.*" + KindEntries(&KindTexts::saveFilter);
+std::string SaveFilter(ShownTextOf shown) {
+  return Shown(shown, SHOWN_TEXT("Kinds", "Alle Dateien (*.*)")) + "|*.*" +
+         KindEntries(&KindTexts::saveFilter, shown);
 }

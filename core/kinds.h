@@ -1,10 +1,12 @@
 #pragma once
-// The six kinds' names and texts: one table that says which text serves where. Texts are UTF-8.
+// The six kinds' names and texts: one table that says which text serves where. Texts are UTF-8
+// and German; the program shows them translated in the context "Kinds".
 #include <array>
 #include <cstddef>
 #include <string>
 
 #include "core/exercise_kind.h"
+#include "core/shown_text.h"
 
 struct KindTexts {
   const char* extension;   // of its pattern files, with the dot
@@ -28,24 +30,42 @@ struct KindTexts {
 
 // Indexed by kind - 1.
 constexpr std::array<KindTexts, 6> Kinds = {{
-    {".mcp", "Muster kopieren", "Muster kopieren", "Muster nachmalen", "Nachmalen", 18,
-     "Muster kopieren", 3, "und male das Muster rechts nach!", "Nachmalen", "Nachmalen", 10,
-     "Male das Muster im rechten Feld genauso nach."},
-    {".msp", "Muster spiegeln", "Muster spiegeln", "Muster spiegeln", "Spiegeln", 23,
-     "Muster spiegeln", 3, "und spiegle sie im rechten Feld!", "Spiegeln", "Spiegeln", 20,
-     "Male das Muster im rechten Feld gespiegelt, wie in einem Spiegel."},
-    {".mwt", "Muster weitermalen", "Muster weiter malen", "Muster weitermalen", "Weitermalen", 13,
-     "Muster weitermalen", 3, "und stelle das Muster fertig!", "Weitermalen", "Weitermalen", 10,
-     "Male das Muster im rechten Feld immer weiter, bis das Feld voll ist."},
-    {".m18", "Muster auf den Kopf stellen", "Muster auf den Kopf stellen", "Muster stürzen",
-     "Stürzen", 23, "Muster stürzen", 3, "und stelle sie rechts auf den Kopf!", "Stürzen",
-     "Stürzen", 20, "Male das Muster im rechten Feld auf dem Kopf: Oben wird unten."},
-    {".m09", "Muster rechts drehen", "Muster rechts drehen", "Nach rechts kippen",
-     "Nach rechts kippen", 0, "Nach rechts kippen", 0, "und male sie nach rechts gekippt!",
-     "Rechts kippen", "Rechts drehen", 4, "Male das Muster im rechten Feld nach rechts gekippt."},
-    {".m27", "Muster links drehen", "Muster links drehen", "Nach links kippen", "Nach links kippen",
-     0, "Nach links kippen", 0, "und male sie nach links gekippt!", "Links kippen", "Links drehen",
-     10, "Male das Muster im rechten Feld nach links gekippt."},
+    {".mcp", SHOWN_TEXT("Kinds", "Muster kopieren"), SHOWN_TEXT("Kinds", "Muster kopieren"),
+     SHOWN_TEXT("Kinds", "Muster nachmalen"), SHOWN_TEXT("Kinds", "Nachmalen"), 18,
+     SHOWN_TEXT("Kinds", "Muster kopieren"), 3,
+     SHOWN_TEXT("Kinds", "und male das Muster rechts nach!"), SHOWN_TEXT("Kinds", "Nachmalen"),
+     SHOWN_TEXT("Kinds", "Nachmalen"), 10,
+     SHOWN_TEXT("Kinds", "Male das Muster im rechten Feld genauso nach.")},
+    {".msp", SHOWN_TEXT("Kinds", "Muster spiegeln"), SHOWN_TEXT("Kinds", "Muster spiegeln"),
+     SHOWN_TEXT("Kinds", "Muster spiegeln"), SHOWN_TEXT("Kinds", "Spiegeln"), 23,
+     SHOWN_TEXT("Kinds", "Muster spiegeln"), 3,
+     SHOWN_TEXT("Kinds", "und spiegle sie im rechten Feld!"), SHOWN_TEXT("Kinds", "Spiegeln"),
+     SHOWN_TEXT("Kinds", "Spiegeln"), 20,
+     SHOWN_TEXT("Kinds", "Male das Muster im rechten Feld gespiegelt, wie in einem Spiegel.")},
+    {".mwt", SHOWN_TEXT("Kinds", "Muster weitermalen"), SHOWN_TEXT("Kinds", "Muster weiter malen"),
+     SHOWN_TEXT("Kinds", "Muster weitermalen"), SHOWN_TEXT("Kinds", "Weitermalen"), 13,
+     SHOWN_TEXT("Kinds", "Muster weitermalen"), 3,
+     SHOWN_TEXT("Kinds", "und stelle das Muster fertig!"), SHOWN_TEXT("Kinds", "Weitermalen"),
+     SHOWN_TEXT("Kinds", "Weitermalen"), 10,
+     SHOWN_TEXT("Kinds", "Male das Muster im rechten Feld immer weiter, bis das Feld voll ist.")},
+    {".m18", SHOWN_TEXT("Kinds", "Muster auf den Kopf stellen"),
+     SHOWN_TEXT("Kinds", "Muster auf den Kopf stellen"), SHOWN_TEXT("Kinds", "Muster stürzen"),
+     SHOWN_TEXT("Kinds", "Stürzen"), 23, SHOWN_TEXT("Kinds", "Muster stürzen"), 3,
+     SHOWN_TEXT("Kinds", "und stelle sie rechts auf den Kopf!"), SHOWN_TEXT("Kinds", "Stürzen"),
+     SHOWN_TEXT("Kinds", "Stürzen"), 20,
+     SHOWN_TEXT("Kinds", "Male das Muster im rechten Feld auf dem Kopf: Oben wird unten.")},
+    {".m09", SHOWN_TEXT("Kinds", "Muster rechts drehen"),
+     SHOWN_TEXT("Kinds", "Muster rechts drehen"), SHOWN_TEXT("Kinds", "Nach rechts kippen"),
+     SHOWN_TEXT("Kinds", "Nach rechts kippen"), 0, SHOWN_TEXT("Kinds", "Nach rechts kippen"), 0,
+     SHOWN_TEXT("Kinds", "und male sie nach rechts gekippt!"), SHOWN_TEXT("Kinds", "Rechts kippen"),
+     SHOWN_TEXT("Kinds", "Rechts drehen"), 4,
+     SHOWN_TEXT("Kinds", "Male das Muster im rechten Feld nach rechts gekippt.")},
+    {".m27", SHOWN_TEXT("Kinds", "Muster links drehen"), SHOWN_TEXT("Kinds", "Muster links drehen"),
+     SHOWN_TEXT("Kinds", "Nach links kippen"), SHOWN_TEXT("Kinds", "Nach links kippen"), 0,
+     SHOWN_TEXT("Kinds", "Nach links kippen"), 0,
+     SHOWN_TEXT("Kinds", "und male sie nach links gekippt!"), SHOWN_TEXT("Kinds", "Links kippen"),
+     SHOWN_TEXT("Kinds", "Links drehen"), 10,
+     SHOWN_TEXT("Kinds", "Male das Muster im rechten Feld nach links gekippt.")},
 }};
 
 // The texts of a kind of 1..6.
@@ -65,6 +85,8 @@ constexpr const char* KindCaption(TExerciseKind kind) {
 }
 
 // The file dialogs' filter lists ("description|mask|..."): every kind's entry between an entry
-// for all pattern files and one for all files (open), or after one for all files (save).
-std::string OpenFilter();
-std::string SaveFilter();
+// for all pattern files and one for all files (open), or after one for all files (save). Each
+// description is given to `shown`, which returns it in the language shown; without it, German.
+using ShownTextOf = std::string (*)(const char* german);
+std::string OpenFilter(ShownTextOf shown = nullptr);
+std::string SaveFilter(ShownTextOf shown = nullptr);

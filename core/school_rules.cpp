@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/shown_text.h"
+
 namespace {
 
 std::string Trimmed(const std::string& text) {
@@ -50,7 +52,8 @@ TSchoolRulesRead ReadSchoolRules(const std::vector<std::pair<std::string, std::s
       if (const std::optional<bool> state = Switch(value))
         rules.*(on->rule) = *state;
       else
-        problem("versteht Zimbalu nicht, erlaubt sind \"an\" und \"aus\"");
+        problem(
+            SHOWN_TEXT("SchoolRules", "versteht Zimbalu nicht, erlaubt sind \"an\" und \"aus\""));
     } else if (key == "Druckpause") {
       int seconds = -1;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -58,14 +61,15 @@ TSchoolRulesRead ReadSchoolRules(const std::vector<std::pair<std::string, std::s
           seconds <= 3600)
         rules.PupilsPrintPause = seconds;
       else
-        problem("versteht Zimbalu nicht, erlaubt sind ganze Sekunden von 0 bis 3600");
+        problem(SHOWN_TEXT("SchoolRules",
+                           "versteht Zimbalu nicht, erlaubt sind ganze Sekunden von 0 bis 3600"));
     } else if (key == "Lehrergruppe") {
       if (IsGroupName(value))
         rules.TeacherGroup = value;
       else
-        problem("ist kein Name einer Gruppe");
+        problem(SHOWN_TEXT("SchoolRules", "ist kein Name einer Gruppe"));
     } else {
-      problem("kennt Zimbalu nicht");
+      problem(SHOWN_TEXT("SchoolRules", "kennt Zimbalu nicht"));
     }
   }
   return read;

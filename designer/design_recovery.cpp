@@ -1,5 +1,6 @@
 #include "designer/design_recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -99,10 +100,12 @@ void OfferRecoveredDesign(TForm1& f) {
   file.close();
   const std::optional<RecoveredDesign> kept = ReadRecoveryBytes(bytes.toStdString());
   const MsgButton answer =
-      kept ? f.dialogs.Message(MsgKind::Confirmation,
-                               QString::fromUtf8("Es gibt einen Entwurf, der nicht gespeichert "
-                                                 "wurde. Soll ich ihn wieder öffnen?"),
-                               {MsgButton::Yes, MsgButton::No})
+      kept ? f.dialogs.Message(
+                 MsgKind::Confirmation,
+                 QCoreApplication::translate("Designer",
+                                             "Es gibt einen Entwurf, der nicht gespeichert "
+                                             "wurde. Soll ich ihn wieder öffnen?"),
+                 {MsgButton::Yes, MsgButton::No})
            : MsgButton::No;
   if (answer != MsgButton::Yes) {
     QFile::remove(path);

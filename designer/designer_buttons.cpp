@@ -1,5 +1,6 @@
 #include "designer/designer_buttons.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/solution.h"
@@ -17,7 +18,8 @@ namespace {
 
 MsgButton AskToSave(TForm1& f) {
   return f.dialogs.Message(MsgKind::Warning,
-                           QStringLiteral("Muster noch nicht gespeichert!\r\rMuster speichern?"),
+                           QCoreApplication::translate(
+                               "Designer", "Muster noch nicht gespeichert!\r\rMuster speichern?"),
                            {MsgButton::Yes, MsgButton::No, MsgButton::Abort});
 }
 
@@ -25,10 +27,12 @@ MsgButton AskToSave(TForm1& f) {
 // written, and the user is told why.
 bool DesignCanBeSaved(TForm1& f) {
   if (!IsPatternEmpty(f.s)) return true;
-  f.dialogs.Message(MsgKind::Plain,
-                    QString::fromUtf8("Das Muster ist noch leer!\r\rMale zuerst ein Muster, "
-                                      "dann kannst du es speichern."),
-                    {MsgButton::Ok});
+  f.dialogs.Message(
+      MsgKind::Plain,
+      QCoreApplication::translate("Designer",
+                                  "Das Muster ist noch leer!\r\rMale zuerst ein Muster, "
+                                  "dann kannst du es speichern."),
+      {MsgButton::Ok});
   return false;
 }
 
@@ -161,10 +165,12 @@ void PrintDesign(TForm1& f) {
   if (f.s.AppMode != msDesign) return;
   // An empty worksheet is no sheet to paint: the teacher is told, and nothing is printed.
   if (IsPatternEmpty(f.s)) {
-    f.dialogs.Message(MsgKind::Plain,
-                      QString::fromUtf8("Das Muster ist noch leer!\r\rMale zuerst ein Muster, "
-                                        "dann kannst du es drucken."),
-                      {MsgButton::Ok});
+    f.dialogs.Message(
+        MsgKind::Plain,
+        QCoreApplication::translate("Designer",
+                                    "Das Muster ist noch leer!\r\rMale zuerst ein Muster, "
+                                    "dann kannst du es drucken."),
+        {MsgButton::Ok});
     return;
   }
   PrintWorksheet(f);

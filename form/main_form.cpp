@@ -1,5 +1,6 @@
 #include "form/main_form.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -39,7 +40,7 @@ TForm1::TForm1(const FormEnvironment& env)
     Shape& frame = KindFrame(k);
     frame.SetBounds(0, 0, 92, 74);
     frame.SetPen(Pen{MakeColor(255, 0, 0), 2, PenStyle::Clear});
-    frame.hint = QString::fromUtf8(TextsOf(TExerciseKind(k)).hint);
+    frame.hint = QCoreApplication::translate("Kinds", TextsOf(TExerciseKind(k)).hint);
   }
   sb_Cols.SetRange(5, 20);
   sb_Cols.SetPosition(10);
@@ -50,29 +51,30 @@ TForm1::TForm1(const FormEnvironment& env)
 }
 
 void TForm1::SetHints() {
+  // The tooltips, in German for the translation tools (QT_TRANSLATE_NOOP), translated when set.
   const std::pair<Shape*, const char*> hints[] = {
-      {&sh_Sound, "Sound ein/aus"},
-      {&sh_Open, "Muster laden"},
-      {&sh_Delete, "Von vorn beginnen"},
-      {&sh_Printer, "Drucken"},
-      {&sh_design, "Neues Muster entwerfen"},
-      {&sh_Ende, "Programm beenden"},
-      {&sh_AArt, "Wie zu malen ist"},
-      {&sh_help, "Lösung zeigen"},
-      {&sh_ENeu, "Neues Muster"},
-      {&sh_ESave, "Muster speichern"},
-      {&sh_EOpen, "Muster öffnen"},
-      {&sh_Eprinter, "Entwurf drucken"},
-      {&sh_EEsc, "Entwurf abbrechen"},
-      {&sh_EFertig, "Entwurf fertig"},
-      {&sh_malkasten, "Malfarbe wählen"},
-      {&sh_LFarbe, "Malfarbe löschen"},
-      {&sh_wFarben, "Weiter Malfarben"},
-      {&sh_pipette, "Farbe aus Vorlage wählen"},
-      {&sh_Vorlage, "Muster malen"},
-      {&sh_SGemalt, "Muster nachmalen"},
+      {&sh_Sound, QT_TRANSLATE_NOOP("Hints", "Sound ein/aus")},
+      {&sh_Open, QT_TRANSLATE_NOOP("Hints", "Muster laden")},
+      {&sh_Delete, QT_TRANSLATE_NOOP("Hints", "Von vorn beginnen")},
+      {&sh_Printer, QT_TRANSLATE_NOOP("Hints", "Drucken")},
+      {&sh_design, QT_TRANSLATE_NOOP("Hints", "Neues Muster entwerfen")},
+      {&sh_Ende, QT_TRANSLATE_NOOP("Hints", "Programm beenden")},
+      {&sh_AArt, QT_TRANSLATE_NOOP("Hints", "Wie zu malen ist")},
+      {&sh_help, QT_TRANSLATE_NOOP("Hints", "Lösung zeigen")},
+      {&sh_ENeu, QT_TRANSLATE_NOOP("Hints", "Neues Muster")},
+      {&sh_ESave, QT_TRANSLATE_NOOP("Hints", "Muster speichern")},
+      {&sh_EOpen, QT_TRANSLATE_NOOP("Hints", "Muster öffnen")},
+      {&sh_Eprinter, QT_TRANSLATE_NOOP("Hints", "Entwurf drucken")},
+      {&sh_EEsc, QT_TRANSLATE_NOOP("Hints", "Entwurf abbrechen")},
+      {&sh_EFertig, QT_TRANSLATE_NOOP("Hints", "Entwurf fertig")},
+      {&sh_malkasten, QT_TRANSLATE_NOOP("Hints", "Malfarbe wählen")},
+      {&sh_LFarbe, QT_TRANSLATE_NOOP("Hints", "Malfarbe löschen")},
+      {&sh_wFarben, QT_TRANSLATE_NOOP("Hints", "Weiter Malfarben")},
+      {&sh_pipette, QT_TRANSLATE_NOOP("Hints", "Farbe aus Vorlage wählen")},
+      {&sh_Vorlage, QT_TRANSLATE_NOOP("Hints", "Muster malen")},
+      {&sh_SGemalt, QT_TRANSLATE_NOOP("Hints", "Muster nachmalen")},
   };
-  for (const auto& [shape, hint] : hints) shape->hint = QString::fromUtf8(hint);
+  for (const auto& [shape, hint] : hints) shape->hint = QCoreApplication::translate("Hints", hint);
   sh_Vorlage.showHint = false;
 
   // Order of adding is the order on screen: the last added lies on top.

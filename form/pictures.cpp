@@ -1,5 +1,6 @@
 #include "form/pictures.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -57,11 +58,12 @@ bool LoadPictures(TForm1& f) {
   PictureSet pictures = f.takePictures ? f.takePictures() : ReadPictures(f.s.PicturesFolder);
   for (std::size_t i = 0; i < PictureCount; ++i) {
     if (pictures[i].isNull()) {
-      f.dialogs.Message(MsgKind::Warning,
-                        QStringLiteral("Fehler beim Laden des Bildes \r\r     ") +
-                            f.s.PicturesFolder + QString::fromUtf8(PictureFiles[i]) +
-                            QStringLiteral("\r\rProgramm wird abgebrochen!"),
-                        {MsgButton::Ok});
+      f.dialogs.Message(
+          MsgKind::Warning,
+          QCoreApplication::translate(
+              "Startup", "Fehler beim Laden des Bildes \r\r     %1\r\rProgramm wird abgebrochen!")
+              .arg(f.s.PicturesFolder + QString::fromUtf8(PictureFiles[i])),
+          {MsgButton::Ok});
       return false;
     }
     f.Pictures[i] = std::move(pictures[i]);

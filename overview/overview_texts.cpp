@@ -1,15 +1,11 @@
 #include "overview/overview_texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "core/results.h"
 
 namespace {
-
-const QLocale& German() {
-  static const QLocale locale(QLocale::German, QLocale::Germany);
-  return locale;
-}
 
 QString Text(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -17,22 +13,33 @@ QString Text(const std::string& utf8) {
 
 }  // namespace
 
-QString GermanDate(const std::string& isoDate) {
+QLocale ShownLocale() {
+  //: The locale whose numbers, dates and alphabetical order the overview uses.
+  return QLocale(QCoreApplication::translate("Overview", "de_DE"));
+}
+
+QString DateForm() {
+  //: The form of a date in the overview and on its printed summary.
+  return QCoreApplication::translate("Overview", "dd.MM.yyyy");
+}
+
+QString ShownDate(const std::string& isoDate) {
   if (!IsResultDate(isoDate)) return Text(isoDate);
-  return Text(isoDate.substr(8, 2) + '.' + isoDate.substr(5, 2) + '.' + isoDate.substr(0, 4));
+  return QDate::fromString(Text(isoDate), Qt::ISODate).toString(DateForm());
 }
 
 QString DecimalText(double value, int decimals, bool dropZeros) {
-  QString text = German().toString(value, 'f', decimals);
-  if (dropZeros && text.contains(QLatin1Char(','))) {
+  const QLocale locale = ShownLocale();
+  QString text = locale.toString(value, 'f', decimals);
+  if (dropZeros && text.contains(locale.decimalPoint())) {
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char(','))) text.chop(1);
+    if (text.endsWith(locale.decimalPoint())) text.chop(1);
   }
   return text;
 }
 
 QString CountText(qsizetype count, const QString& one, const QString& many) {
-  return German().toString(static_cast<qlonglong>(count)) + QLatin1Char(' ') +
+  return ShownLocale().toString(static_cast<qlonglong>(count)) + QLatin1Char(' ') +
          (count == 1 ? one : many);
 }
 
@@ -44,46 +51,60 @@ QString ReadStatusText(const ReadTally& read, qsizetype shown) {
   const qsizetype lines = read.lines;
   QStringList parts;
   if (read.files == 0 && read.unreadable.isEmpty()) {
-    parts << QStringLiteral("Keine Ergebnisdatei in diesem Ordner");
+    parts << QCoreApplication::translate("Overview", "Keine Ergebnisdatei in diesem Ordner");
   } else {
-    QString counted = CountText(lines, QStringLiteral("Zeile"), QStringLiteral("Zeilen")) +
-                      QStringLiteral(" aus ") +
-                      CountText(read.files, QStringLiteral("Datei"), QStringLiteral("Dateien"));
+    //: %1 the lines, %2 the files ("12 Zeilen aus 3 Dateien")
+    QString counted =
+        QCoreApplication::translate("Overview", "%1 aus %2")
+            .arg(CountText(lines, QCoreApplication::translate("Overview", "Zeile"),
+                           QCoreApplication::translate("Overview", "Zeilen")),
+                 CountText(read.files, QCoreApplication::translate("Overview", "Datei"),
+                           QCoreApplication::translate("Overview", "Dateien")));
     if (shown != lines)
-      counted +=
-          QStringLiteral(", davon ") + German().toString(shown) + QStringLiteral(" angezeigt");
+      counted += QCoreApplication::translate("Overview", ", davon %1 angezeigt")
+                     .arg(ShownLocale().toString(shown));
     parts << counted;
   }
   if (read.skipped > 0)
-    parts << CountText(read.skipped, QStringLiteral("Zeile"), QStringLiteral("Zeilen")) +
-                 QStringLiteral(" übersprungen");
+    parts << QCoreApplication::translate("Overview", "%1 übersprungen")
+                 .arg(CountText(read.skipped, QCoreApplication::translate("Overview", "Zeile"),
+                                QCoreApplication::translate("Overview", "Zeilen")));
   if (!read.unreadable.isEmpty())
-    parts << (read.unreadable.size() == 1 ? QStringLiteral("nicht lesbar: ")
-                                          : QStringLiteral("nicht lesbar sind: ")) +
-                 read.unreadable.join(QStringLiteral(", "));
+    parts << (read.unreadable.size() == 1
+                  ? QCoreApplication::translate("Overview", "nicht lesbar: %1")
+                  : QCoreApplication::translate("Overview", "nicht lesbar sind: %1"))
+                 .arg(read.unreadable.join(QStringLiteral(", ")));
   return parts.join(QStringLiteral(" · "));
 }
 
 QString FilterDescription(const ResultsFilter& filter) {
   QStringList parts;
-  parts << QStringLiteral("Kind: ") +
-               (filter.child ? Text(*filter.child) : QStringLiteral("alle Kinder"));
-  parts << QStringLiteral("Muster: ") +
-               (filter.pattern ? Text(*filter.pattern) : QStringLiteral("alle Muster"));
-  parts << QStringLiteral("Art: ") +
-               (filter.kind ? Text(StoredKindWord(*filter.kind)) : QStringLiteral("alle Arten"));
+  parts << QCoreApplication::translate("Overview", "Kind: %1")
+               .arg(filter.child ? Text(*filter.child)
+                                 : QCoreApplication::translate("Overview", "alle Kinder"));
+  parts << QCoreApplication::translate("Overview", "Muster: %1")
+               .arg(filter.pattern ? Text(*filter.pattern)
+                                   : QCoreApplication::translate("Overview", "alle Muster"));
+  parts << QCoreApplication::translate("Overview", "Art: %1")
+               .arg(filter.kind ? ShownKindWord(*filter.kind)
+                                : QCoreApplication::translate("Overview", "alle Arten"));
   if (!filter.from.empty() && !filter.to.empty())
-    parts << QStringLiteral("vom ") + GermanDate(filter.from) + QStringLiteral(" bis ") +
-                 GermanDate(filter.to);
+    parts << QCoreApplication::translate("Overview", "vom %1 bis %2")
+                 .arg(ShownDate(filter.from), ShownDate(filter.to));
   else if (!filter.from.empty())
-    parts << QStringLiteral("ab ") + GermanDate(filter.from);
+    parts << QCoreApplication::translate("Overview", "ab %1").arg(ShownDate(filter.from));
   else if (!filter.to.empty())
-    parts << QStringLiteral("bis ") + GermanDate(filter.to);
+    parts << QCoreApplication::translate("Overview", "bis %1").arg(ShownDate(filter.to));
   else
-    parts << QStringLiteral("alle Tage");
+    parts << QCoreApplication::translate("Overview", "alle Tage");
   return parts.join(QStringLiteral(" · "));
 }
 
+QString ShownKindWord(TExerciseKind kind) {
+  return QCoreApplication::translate("Kinds", StoredKindWord(kind).c_str());
+}
+
 QString DefaultSaveName(const QDate& day, const QString& extension) {
-  return QStringLiteral("Ergebnisse-") + day.toString(Qt::ISODate) + QLatin1Char('.') + extension;
+  return QCoreApplication::translate("Overview", "Ergebnisse-%1").arg(day.toString(Qt::ISODate)) +
+         QLatin1Char('.') + extension;
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCollator>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -37,16 +38,11 @@ QString Text(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-const QLocale& German() {
-  static const QLocale locale(QLocale::German, QLocale::Germany);
-  return locale;
-}
-
-// Names in German alphabetical order, umlauts beside their vowels.
+// Names in the language's alphabetical order (German: umlauts beside their vowels).
 std::vector<std::string> Alphabetical(const std::set<std::string>& names) {
   std::vector<std::pair<QString, std::string>> keyed;
   for (const std::string& name : names) keyed.emplace_back(Text(name), name);
-  QCollator collator(German());
+  QCollator collator(ShownLocale());
   collator.setNumericMode(true);
   std::stable_sort(keyed.begin(), keyed.end(), [&collator](const auto& a, const auto& b) {
     return collator.compare(a.first, b.first) < 0;
@@ -63,7 +59,7 @@ void FillChoice(QComboBox& box, const QString& all, const std::vector<std::strin
   box.clear();
   box.addItem(all);
   for (const std::string& name : names)
-    box.addItem(name.empty() ? QStringLiteral("(ohne Namen)") : Text(name),
+    box.addItem(name.empty() ? QCoreApplication::translate("Overview", "(ohne Namen)") : Text(name),
                 QByteArray::fromStdString(name));
   const int again = chosen.isValid() ? box.findData(chosen) : -1;
   box.setCurrentIndex(std::max(again, 0));
@@ -103,8 +99,8 @@ void FitColumns(QTableView& view) {
 
 QDateEdit* DateEdit(QWidget* parent) {
   auto* edit = new QDateEdit(parent);
-  edit->setLocale(German());
-  edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  edit->setLocale(ShownLocale());
+  edit->setDisplayFormat(DateForm());
   edit->setCalendarPopup(true);
   return edit;
 }
@@ -120,8 +116,8 @@ OverviewWindow::OverviewWindow(const OverviewSetup& setup, QWidget* parent)
             Show(folder, found, std::move(read));
           },
           setup.read) {
-  setWindowTitle(QStringLiteral("Ergebnisse – Malen mit Zimbalu"));
-  setLocale(German());
+  setWindowTitle(QCoreApplication::translate("Overview", "Ergebnisse – Malen mit Zimbalu"));
+  setLocale(ShownLocale());
   resize(1000, 700);
 
   model_ = new ResultsTableModel(this);
@@ -151,7 +147,7 @@ OverviewWindow::OverviewWindow(const OverviewSetup& setup, QWidget* parent)
   table_->horizontalHeader()->setStretchLastSection(true);
   // The newest exercises on top.
   table_->sortByColumn(rcDate, Qt::DescendingOrder);
-  tabs_->addTab(table_, QStringLiteral("Alle Übungen"));
+  tabs_->addTab(table_, QCoreApplication::translate("Overview", "Alle Übungen"));
 
   summaryTable_ = new QTableView(tabs_);
   summaryTable_->setModel(summaryOrder_);
@@ -164,19 +160,20 @@ OverviewWindow::OverviewWindow(const OverviewSetup& setup, QWidget* parent)
   // The names take the room the numbers leave.
   summaryTable_->horizontalHeader()->setSectionResizeMode(scChild, QHeaderView::Stretch);
   summaryTable_->sortByColumn(scChild, Qt::AscendingOrder);
-  tabs_->addTab(summaryTable_, QStringLiteral("Zusammenfassung"));
+  tabs_->addTab(summaryTable_, QCoreApplication::translate("Overview", "Zusammenfassung"));
 
   auto* course = new QWidget(tabs_);
   auto* courseLayout = new QVBoxLayout(course);
-  auto* hint = new QLabel(
-      QStringLiteral("Der Verlauf zeigt das Kind, das oben unter „Kind“ gewählt ist, und sonst "
-                     "das erste Kind der Auswahl."),
-      course);
+  auto* hint = new QLabel(QCoreApplication::translate(
+                              "Overview",
+                              "Der Verlauf zeigt das Kind, das oben unter „Kind“ gewählt ist, und "
+                              "sonst das erste Kind der Auswahl."),
+                          course);
   hint->setWordWrap(true);
   courseLayout->addWidget(hint);
   chart_ = new ProgressChart(course);
   courseLayout->addWidget(chart_, 1);
-  tabs_->addTab(course, QStringLiteral("Verlauf"));
+  tabs_->addTab(course, QCoreApplication::translate("Overview", "Verlauf"));
   layout->addWidget(tabs_, 1);
   setCentralWidget(central);
 
@@ -194,8 +191,8 @@ OverviewWindow::OverviewWindow(const OverviewSetup& setup, QWidget* parent)
 OverviewWindow::~OverviewWindow() = default;
 
 void OverviewWindow::BuildActions() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-  QToolBar* bar = addToolBar(QStringLiteral("Werkzeuge"));
+  QMenu* file = menuBar()->addMenu(QCoreApplication::translate("Overview", "&Datei"));
+  QToolBar* bar = addToolBar(QCoreApplication::translate("Overview", "Werkzeuge"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   const auto add = [&](const QString& text, const QKeySequence& keys, auto handler) {
@@ -205,18 +202,20 @@ void OverviewWindow::BuildActions() {
     bar->addAction(action);
     return action;
   };
-  add(QStringLiteral("Ordner wählen …"), QKeySequence::Open, &OverviewWindow::ChooseFolder);
-  reread_ =
-      add(QStringLiteral("Neu lesen"), QKeySequence::Refresh, [this] { ReadFolder(folder_); });
+  add(QCoreApplication::translate("Overview", "Ordner wählen …"), QKeySequence::Open,
+      &OverviewWindow::ChooseFolder);
+  reread_ = add(QCoreApplication::translate("Overview", "Neu lesen"), QKeySequence::Refresh,
+                [this] { ReadFolder(folder_); });
   file->addSeparator();
   bar->addSeparator();
-  saveTable_ = add(QStringLiteral("Als CSV speichern …"), QKeySequence::Save,
-                   &OverviewWindow::SaveTableWithDialog);
-  print_ = add(QStringLiteral("Drucken …"), QKeySequence::Print, &OverviewWindow::PrintWithDialog);
-  savePdf_ = add(QStringLiteral("Als PDF speichern …"), QKeySequence(),
+  saveTable_ = add(QCoreApplication::translate("Overview", "Als CSV speichern …"),
+                   QKeySequence::Save, &OverviewWindow::SaveTableWithDialog);
+  print_ = add(QCoreApplication::translate("Overview", "Drucken …"), QKeySequence::Print,
+               &OverviewWindow::PrintWithDialog);
+  savePdf_ = add(QCoreApplication::translate("Overview", "Als PDF speichern …"), QKeySequence(),
                  &OverviewWindow::SavePdfWithDialog);
   file->addSeparator();
-  QAction* close = file->addAction(QStringLiteral("Schließen"));
+  QAction* close = file->addAction(QCoreApplication::translate("Overview", "Schließen"));
   close->setShortcut(QKeySequence::Close);
   connect(close, &QAction::triggered, this, &QWidget::close);
 }
@@ -238,17 +237,17 @@ QWidget* OverviewWindow::BuildFilters() {
   pattern_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   pattern_->setMinimumContentsLength(12);
   kind_ = new QComboBox(row);
-  kind_->addItem(QStringLiteral("alle Arten"));
+  kind_->addItem(QCoreApplication::translate("Overview", "alle Arten"));
   for (int k = ekCopy; k <= ekTiltLeft; ++k)
-    kind_->addItem(Text(StoredKindWord(static_cast<TExerciseKind>(k))), k);
+    kind_->addItem(ShownKindWord(static_cast<TExerciseKind>(k)), k);
   from_ = DateEdit(row);
   to_ = DateEdit(row);
-  label(QStringLiteral("&Kind:"), child_);
-  label(QStringLiteral("&Muster:"), pattern_);
-  label(QStringLiteral("&Art:"), kind_);
-  label(QStringLiteral("&von:"), from_);
-  label(QStringLiteral("&bis:"), to_);
-  auto* reset = new QPushButton(QStringLiteral("Alle &zeigen"), row);
+  label(QCoreApplication::translate("Overview", "&Kind:"), child_);
+  label(QCoreApplication::translate("Overview", "&Muster:"), pattern_);
+  label(QCoreApplication::translate("Overview", "&Art:"), kind_);
+  label(QCoreApplication::translate("Overview", "&von:"), from_);
+  label(QCoreApplication::translate("Overview", "&bis:"), to_);
+  auto* reset = new QPushButton(QCoreApplication::translate("Overview", "Alle &zeigen"), row);
   layout->addWidget(reset);
   layout->addStretch(1);
 
@@ -285,9 +284,11 @@ bool OverviewWindow::Reading() const {
 void OverviewWindow::Show(const QString& folder, bool found, ResultsFolderRead read) {
   folder_ = folder;
   found_ = found;
-  folderLabel_->setText(folder.isEmpty() ? QStringLiteral("Ergebnisordner: keiner eingestellt")
-                                         : QStringLiteral("Ergebnisordner: ") +
-                                               QDir::toNativeSeparators(folder));
+  folderLabel_->setText(
+      folder.isEmpty()
+          ? QCoreApplication::translate("Overview", "Ergebnisordner: keiner eingestellt")
+          : QCoreApplication::translate("Overview", "Ergebnisordner: %1")
+                .arg(QDir::toNativeSeparators(folder)));
   read_ = TallyOf(read);
   model_->SetResults(std::move(read.results));
   FillChoices();
@@ -305,8 +306,10 @@ void OverviewWindow::FillChoices() {
     if (first.empty() || r.Date < first) first = r.Date;
     if (last.empty() || r.Date > last) last = r.Date;
   }
-  FillChoice(*child_, QStringLiteral("alle Kinder"), Alphabetical(children));
-  FillChoice(*pattern_, QStringLiteral("alle Muster"), Alphabetical(patterns));
+  FillChoice(*child_, QCoreApplication::translate("Overview", "alle Kinder"),
+             Alphabetical(children));
+  FillChoice(*pattern_, QCoreApplication::translate("Overview", "alle Muster"),
+             Alphabetical(patterns));
   // The days run over those of the results read, all of them chosen.
   const QDate firstDay = DateOf(first), lastDay = DateOf(last);
   const bool days = firstDay.isValid() && lastDay.isValid();
@@ -339,7 +342,7 @@ void OverviewWindow::FilterChanged() {
   proxy_->SetFilter(Filter());
   const std::vector<TResult> shown = proxy_->ShownResults();
   std::vector<TChildSummary> summaries = SummariesByChild(shown);
-  // In the order of the choice of children, which is alphabetical as a German reads it; the
+  // In the order of the choice of children, which is alphabetical in the language shown; the
   // summary's table sorts its names by that order.
   std::vector<TChildSummary> ordered;
   ordered.reserve(summaries.size());
@@ -387,14 +390,17 @@ void OverviewWindow::UpdateStatus() {
     savePdf_->setEnabled(shown);
   }
   if (reading)
-    status_->setText(QStringLiteral("Ergebnisse werden gelesen …"));
+    status_->setText(QCoreApplication::translate("Overview", "Ergebnisse werden gelesen …"));
   else if (folder_.isEmpty())
     status_->setText(
-        QStringLiteral("Es ist kein Ergebnisordner eingestellt. Mit „Ordner wählen …“ lässt "
-                       "sich einer wählen."));
+        QCoreApplication::translate("Overview",
+                                    "Es ist kein Ergebnisordner eingestellt. Mit „Ordner wählen …“ "
+                                    "lässt sich einer wählen."));
   else if (!found_)
-    status_->setText(QStringLiteral("Den Ordner „") + QDir::toNativeSeparators(folder_) +
-                     QStringLiteral("“ gibt es nicht, oder er kann nicht gelesen werden."));
+    status_->setText(
+        QCoreApplication::translate(
+            "Overview", "Den Ordner „%1“ gibt es nicht, oder er kann nicht gelesen werden.")
+            .arg(QDir::toNativeSeparators(folder_)));
   else
     status_->setText(ReadStatusText(read_, proxy_->rowCount()));
 }
@@ -412,43 +418,46 @@ SummarySheet OverviewWindow::Sheet() const {
 
 QString OverviewWindow::SaveTable(const QString& path) {
   if (LiesInFolder(path, folder_))
-    return QStringLiteral(
-        "In den Ergebnisordner speichert die Übersicht nichts: Die Datei würde "
-        "beim nächsten Lesen als Ergebnisse mitgezählt. Bitte einen anderen "
-        "Ordner wählen.");
+    return QCoreApplication::translate("Overview",
+                                       "In den Ergebnisordner speichert die Übersicht nichts: Die "
+                                       "Datei würde beim nächsten Lesen als Ergebnisse "
+                                       "mitgezählt. Bitte einen anderen Ordner wählen.");
   const std::vector<TResult> shown = proxy_->ShownResults();
   if (!WriteResultsFile(path, shown))
-    return QStringLiteral("Die Datei „") + QDir::toNativeSeparators(path) +
-           QStringLiteral("“ konnte nicht gespeichert werden.");
-  statusBar()->showMessage(QStringLiteral("Gespeichert: ") +
-                               CountText(static_cast<qsizetype>(shown.size()),
-                                         QStringLiteral("Zeile"), QStringLiteral("Zeilen")) +
-                               QStringLiteral(" in „") + QFileInfo(path).fileName() +
-                               QStringLiteral("“"),
+    return QCoreApplication::translate("Overview",
+                                       "Die Datei „%1“ konnte nicht gespeichert werden.")
+        .arg(QDir::toNativeSeparators(path));
+  statusBar()->showMessage(QCoreApplication::translate("Overview", "Gespeichert: %1 in „%2“")
+                               .arg(CountText(static_cast<qsizetype>(shown.size()),
+                                              QCoreApplication::translate("Overview", "Zeile"),
+                                              QCoreApplication::translate("Overview", "Zeilen")),
+                                    QFileInfo(path).fileName()),
                            10000);
   return {};
 }
 
 QString OverviewWindow::SaveSummaryPdf(const QString& path) {
   if (LiesInFolder(path, folder_))
-    return QStringLiteral(
-        "In den Ergebnisordner speichert die Übersicht nichts. Bitte einen "
-        "anderen Ordner wählen.");
+    return QCoreApplication::translate("Overview",
+                                       "In den Ergebnisordner speichert die Übersicht nichts. "
+                                       "Bitte einen anderen Ordner wählen.");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   printer.setPageSize(QPageSize(QPageSize::A4));
   if (!PrintSummary(printer, Sheet()))
-    return QStringLiteral("Die Datei „") + QDir::toNativeSeparators(path) +
-           QStringLiteral("“ konnte nicht gespeichert werden.");
+    return QCoreApplication::translate("Overview",
+                                       "Die Datei „%1“ konnte nicht gespeichert werden.")
+        .arg(QDir::toNativeSeparators(path));
   statusBar()->showMessage(
-      QStringLiteral("Gespeichert: „") + QFileInfo(path).fileName() + QStringLiteral("“"), 10000);
+      QCoreApplication::translate("Overview", "Gespeichert: „%1“").arg(QFileInfo(path).fileName()),
+      10000);
   return {};
 }
 
 void OverviewWindow::Tell(const QString& problem) {
   QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::NoButton, this);
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
@@ -457,15 +466,16 @@ void OverviewWindow::ChooseFolder() {
                         : !folder_.isEmpty()         ? folder_
                                                      : QDir::homePath();
   const QString folder = QFileDialog::getExistingDirectory(
-      this, QStringLiteral("Ergebnisordner wählen"), start, QFileDialog::ShowDirsOnly);
+      this, QCoreApplication::translate("Overview", "Ergebnisordner wählen"), start,
+      QFileDialog::ShowDirsOnly);
   if (!folder.isEmpty()) ReadFolder(folder);
 }
 
 void OverviewWindow::SaveTableWithDialog() {
   QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Tabelle als CSV speichern"),
+      this, QCoreApplication::translate("Overview", "Tabelle als CSV speichern"),
       DocumentsFile(DefaultSaveName(QDate::currentDate(), QStringLiteral("csv"))),
-      QStringLiteral("CSV-Dateien (*.csv)"));
+      QCoreApplication::translate("Overview", "CSV-Dateien (*.csv)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
   const QString problem = SaveTable(path);
@@ -475,20 +485,21 @@ void OverviewWindow::SaveTableWithDialog() {
 void OverviewWindow::PrintWithDialog() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Zusammenfassung drucken"));
+  dialog.setWindowTitle(QCoreApplication::translate("Overview", "Zusammenfassung drucken"));
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PrintSummary(printer, Sheet()))
-    Tell(
-        QStringLiteral("Der Drucker hat die Zusammenfassung nicht angenommen. Ist ein Drucker "
-                       "eingerichtet? Mit „Als PDF speichern …“ lässt sie sich als Datei "
-                       "sichern."));
+    Tell(QCoreApplication::translate(
+        "Overview",
+        "Der Drucker hat die Zusammenfassung nicht angenommen. Ist ein "
+        "Drucker eingerichtet? Mit „Als PDF speichern …“ lässt sie sich "
+        "als Datei sichern."));
 }
 
 void OverviewWindow::SavePdfWithDialog() {
   QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Zusammenfassung als PDF speichern"),
+      this, QCoreApplication::translate("Overview", "Zusammenfassung als PDF speichern"),
       DocumentsFile(DefaultSaveName(QDate::currentDate(), QStringLiteral("pdf"))),
-      QStringLiteral("PDF-Dateien (*.pdf)"));
+      QCoreApplication::translate("Print", "PDF-Dateien (*.pdf)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   const QString problem = SaveSummaryPdf(path);

@@ -1,5 +1,7 @@
 #include "overview/progress_chart.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -97,9 +99,12 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   p.setPen(text);
 
   if (exercises_.empty()) {
-    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-               child_.isEmpty() ? QStringLiteral("Für diese Auswahl gibt es keine Übungen.")
-                                : child_ + QStringLiteral(" hat in dieser Auswahl keine Übungen."));
+    p.drawText(
+        area, Qt::AlignCenter | Qt::TextWordWrap,
+        child_.isEmpty()
+            ? QCoreApplication::translate("Overview", "Für diese Auswahl gibt es keine Übungen.")
+            : QCoreApplication::translate("Overview", "%1 hat in dieser Auswahl keine Übungen.")
+                  .arg(child_));
     return;
   }
 
@@ -110,18 +115,19 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   const QFontMetrics titleMetrics(titleFont);
   p.setFont(titleFont);
   p.drawText(QPointF(area.left(), area.top() + titleMetrics.ascent()),
-             QStringLiteral("Verlauf von ") + child_);
+             QCoreApplication::translate("Overview", "Verlauf von %1").arg(child_));
   p.setFont(base);
   const std::size_t n = exercises_.size();
-  const QString first = GermanDate(exercises_.front().Date);
-  const QString last = GermanDate(exercises_.back().Date);
-  const QString days = first == last
-                           ? QStringLiteral(" am ") + first
-                           : QStringLiteral(" vom ") + first + QStringLiteral(" bis ") + last;
+  const QString first = ShownDate(exercises_.front().Date);
+  const QString last = ShownDate(exercises_.back().Date);
+  const QString days =
+      first == last ? QCoreApplication::translate("Overview", " am %1").arg(first)
+                    : QCoreApplication::translate("Overview", " vom %1 bis %2").arg(first, last);
   double y = area.top() + titleMetrics.height() + metrics.ascent() + 2;
-  p.drawText(QPointF(area.left(), y), CountText(static_cast<qsizetype>(n), QStringLiteral("Übung"),
-                                                QStringLiteral("Übungen")) +
-                                          days);
+  p.drawText(QPointF(area.left(), y),
+             CountText(static_cast<qsizetype>(n), QCoreApplication::translate("Overview", "Übung"),
+                       QCoreApplication::translate("Overview", "Übungen", "counted")) +
+                 days);
 
   // The scales, and how much room each exercise has: where it has too little, its dots are
   // left out and the legend does not offer them.
@@ -154,17 +160,17 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   p.drawLine(QPointF(x, mid), QPointF(x + line * 1.6, mid));
   if (dots) DrawDot(p, QPointF(x + line * 0.8, mid), 4, true);
   x += line * 2.1;
-  legendText(QStringLiteral("Sekunden (oben)"));
+  legendText(QCoreApplication::translate("Overview", "Sekunden (oben)"));
   p.fillRect(QRectF(x, mid - line * 0.4, line * 0.7, line * 0.8), QColor(kErrorsColour));
   x += line * 1.1;
-  legendText(QStringLiteral("Fehler (unten)"));
+  legendText(QCoreApplication::translate("Overview", "Fehler (unten)"));
   if (dots) {
     DrawDot(p, QPointF(x + 4, mid), 4, true);
     x += line * 0.9;
-    legendText(QStringLiteral("fertig"));
+    legendText(QCoreApplication::translate("Overview", "fertig"));
     DrawDot(p, QPointF(x + 4, mid), 4, false);
     x += line * 0.9;
-    legendText(QStringLiteral("nicht fertig"));
+    legendText(QCoreApplication::translate("Overview", "nicht fertig"));
   }
 
   // Two plots over the same exercises, the seconds' larger; under them the days.
@@ -174,8 +180,9 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   const double height = std::max(40.0, bottom - top - gap);
   seconds.frame = QRectF(left, top, area.right() - left, height * 0.6);
   errors.frame = QRectF(left, seconds.frame.bottom() + gap, area.right() - left, height * 0.4);
-  DrawScale(p, seconds, QStringLiteral("Sekunden je Übung"), metrics, text);
-  DrawScale(p, errors, QStringLiteral("Fehler je Übung"), metrics, text);
+  DrawScale(p, seconds, QCoreApplication::translate("Overview", "Sekunden je Übung"), metrics,
+            text);
+  DrawScale(p, errors, QCoreApplication::translate("Overview", "Fehler je Übung"), metrics, text);
 
   // A day's date under its exercises where there is room for it, and a faint line through
   // both plots where that day begins.
@@ -185,7 +192,10 @@ void ProgressChart::paintEvent(QPaintEvent*) {
     std::size_t end = begin + 1;
     while (end < n && exercises_[end].Date == exercises_[begin].Date) ++end;
     const double from = X(begin) - slot / 2, to = X(end - 1) + slot / 2;
-    const QString day = GermanDate(exercises_[begin].Date).left(6);  // "17.12."
+    //: A day on the chart's axis, without its year: German "17.12."
+    const QString day =
+        QDate::fromString(QString::fromStdString(exercises_[begin].Date), Qt::ISODate)
+            .toString(QCoreApplication::translate("Overview", "dd.MM."));
     const double width = metrics.horizontalAdvance(day);
     const double at = std::clamp((from + to - width) / 2, left, area.right() - width);
     if (at >= freeFrom) {
@@ -202,7 +212,8 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   }
   p.setPen(text);
   p.drawText(QRectF(left, dayLabelY + metrics.descent(), errors.frame.width(), line * 1.3),
-             Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Übungen nach Datum und Uhrzeit"));
+             Qt::AlignHCenter | Qt::AlignVCenter,
+             QCoreApplication::translate("Overview", "Übungen nach Datum und Uhrzeit"));
 
   // The errors as bars.
   const double bar = std::max(1.0, slot * 0.6);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <cstring>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "overview/overview_texts.h"
 #include "platform/results_files.h"
 #include "platform/school_settings.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -46,63 +48,91 @@ int CleanUpResults(const QStringList& arguments, const QString& configuredFolder
                    std::FILE* err) {
   const QString day = ValueOf(arguments, QString::fromLatin1(kOption)).value_or(QString());
   if (day.isEmpty()) {
-    Say(err, QStringLiteral("Bitte den letzten Tag angeben, dessen Ergebnisse gelöscht werden "
-                            "sollen, zum Beispiel:\n  zimbalu --ergebnisse-loeschen-bis "
-                            "2026-07-31\n"));
+    Say(err,
+        QCoreApplication::translate("CleanUp",
+                                    "Bitte den letzten Tag angeben, dessen Ergebnisse gelöscht "
+                                    "werden sollen, zum Beispiel:\n  zimbalu "
+                                    "--ergebnisse-loeschen-bis 2026-07-31\n"));
     return 2;
   }
   const std::string lastDate = day.toStdString();
   if (!IsResultDate(lastDate)) {
-    Say(err, QStringLiteral("„") + day +
-                 QStringLiteral("“ ist kein gültiges Datum. Bitte als Jahr-Monat-Tag angeben, "
-                                "zum Beispiel 2026-07-31.\n"));
+    Say(err, QCoreApplication::translate("CleanUp",
+                                         "„%1“ ist kein gültiges Datum. Bitte als Jahr-Monat-Tag "
+                                         "angeben, zum Beispiel 2026-07-31.\n")
+                 .arg(day));
     return 2;
   }
   const std::optional<QString> named = ValueOf(arguments, QStringLiteral("--ordner"));
   if (named && named->isEmpty()) {
-    Say(err, QStringLiteral("Nach --ordner fehlt der Ordner, zum Beispiel: --ordner "
-                            "/srv/zimbalu/ergebnisse\n"));
+    Say(err, QCoreApplication::translate("CleanUp",
+                                         "Nach --ordner fehlt der Ordner, zum Beispiel: --ordner "
+                                         "/srv/zimbalu/ergebnisse\n"));
     return 2;
   }
   const QString folder = named ? *named : configuredFolder;
   if (folder.isEmpty()) {
-    Say(err, QStringLiteral("Es ist kein Ergebnisordner eingestellt. Er steht in zimbalu.conf "
-                            "unter [Ergebnisse] als Ordner=…, oder er wird mit --ordner ORDNER "
-                            "angegeben.\n"));
+    Say(err, QCoreApplication::translate("CleanUp",
+                                         "Es ist kein Ergebnisordner eingestellt. Er steht in "
+                                         "zimbalu.conf unter [Ergebnisse] als Ordner=…, oder er "
+                                         "wird mit --ordner ORDNER angegeben.\n"));
     return 2;
   }
   if (!QFileInfo(folder).isDir()) {
-    Say(err, QStringLiteral("Den Ergebnisordner „") + folder +
-                 QStringLiteral("“ gibt es nicht, oder er kann nicht gelesen werden.\n"));
+    Say(err,
+        QCoreApplication::translate("CleanUp",
+                                    "Den Ergebnisordner „%1“ gibt es nicht, oder er kann nicht "
+                                    "gelesen werden.\n")
+            .arg(folder));
     return 2;
   }
 
   const ResultsCleanUp done = RemoveResultsUpTo(folder, lastDate);
 
-  const QString until = QStringLiteral("bis einschließlich ") + GermanDate(lastDate);
+  const QString until = ShownDate(lastDate);
   if (done.removed == 0) {
-    Say(out, QStringLiteral("Im Ordner „") + folder + QStringLiteral("“ gab es ") + until +
-                 QStringLiteral(" keine Ergebnisse zu löschen.\n"));
-  } else {
     Say(out,
-        QStringLiteral("Gelöscht: ") +
-            CountText(done.removed, QStringLiteral("Zeile"), QStringLiteral("Zeilen")) +
-            QLatin1Char(' ') + until + QStringLiteral(" aus ") +
-            CountText(done.changed.size(), QStringLiteral("Datei"), QStringLiteral("Dateien")) +
-            QStringLiteral(" im Ordner „") + folder + QStringLiteral("“:\n") +
-            Listed(done.changed));
+        QCoreApplication::translate("CleanUp",
+                                    "Im Ordner „%1“ gab es bis einschließlich %2 keine Ergebnisse "
+                                    "zu löschen.\n")
+            .arg(folder, until));
+  } else {
+    //: %1 the lines, %2 the last day, %3 the files, %4 the folder; the files' names follow
+    Say(out, QCoreApplication::translate(
+                 "CleanUp", "Gelöscht: %1 bis einschließlich %2 aus %3 im Ordner „%4“:\n")
+                     .arg(CountText(done.removed, QCoreApplication::translate("Overview", "Zeile"),
+                                    QCoreApplication::translate("Overview", "Zeilen")),
+                          until,
+                          CountText(done.changed.size(),
+                                    QCoreApplication::translate("Overview", "Datei"),
+                                    QCoreApplication::translate("Overview", "Dateien")),
+                          folder) +
+                 Listed(done.changed));
   }
   if (done.notChanged.isEmpty()) return 0;
-  Say(err,
-      (done.notChanged.size() == 1 ? QStringLiteral("Nicht geändert werden konnte ")
-                                   : QStringLiteral("Nicht geändert werden konnten ")) +
-          CountText(done.notChanged.size(), QStringLiteral("Datei"), QStringLiteral("Dateien")) +
-          QStringLiteral(" (fehlt die Berechtigung, sie zu lesen und zu schreiben?):\n") +
-          Listed(done.notChanged));
+  Say(err, (done.notChanged.size() == 1
+                ? QCoreApplication::translate(
+                      "CleanUp",
+                      "Nicht geändert werden konnte %1 (fehlt die Berechtigung, sie zu "
+                      "lesen und zu schreiben?):\n")
+                : QCoreApplication::translate(
+                      "CleanUp",
+                      "Nicht geändert werden konnten %1 (fehlt die Berechtigung, sie zu "
+                      "lesen und zu schreiben?):\n"))
+                   .arg(CountText(done.notChanged.size(),
+                                  QCoreApplication::translate("Overview", "Datei"),
+                                  QCoreApplication::translate("Overview", "Dateien"))) +
+               Listed(done.notChanged));
   return 1;
 }
 
 int RunResultsCleanUp(int argc, char** argv) {
   QCoreApplication application(argc, argv);
+  // In the language the program speaks (--sprache, else the system's).
+  const QString languages = QCoreApplication::applicationDirPath() + QStringLiteral("/Sprachen");
+  const ProgramTranslations translations(
+      ChosenLanguage(QCoreApplication::arguments(), QLocale::system().uiLanguages(),
+                     TranslatedLanguages(languages)),
+      languages);
   return CleanUpResults(QCoreApplication::arguments(), ConfiguredResultsFolder(), stdout, stderr);
 }

@@ -4,7 +4,8 @@
 //
 //     zimbalu --ergebnisse-loeschen-bis 2026-07-31 [--ordner ORDNER]
 //
-// removes from every results file the lines dated up to that day inclusive and tells in German
+// removes from every results file the lines dated up to that day inclusive and tells in the
+// program's language (German unless --sprache or the system chooses another)
 // what it removed and which files it could not change.
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "overview/results_table_model.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <string_view>
@@ -11,9 +12,14 @@
 
 namespace {
 
-const char* const kTitles[kResultColumns] = {"Datum",    "Uhrzeit", "Kind",     "Konto",
-                                             "Rechner",  "Muster",  "Art",      "Felder",
-                                             "Richtige", "Fehler",  "Sekunden", "Fertig"};
+// The columns' titles as shown; the results file's header stays German (core/results.h).
+const char* const kTitles[kResultColumns] = {
+    QT_TRANSLATE_NOOP("Overview", "Datum"),    QT_TRANSLATE_NOOP("Overview", "Uhrzeit"),
+    QT_TRANSLATE_NOOP("Overview", "Kind"),     QT_TRANSLATE_NOOP("Overview", "Konto"),
+    QT_TRANSLATE_NOOP("Overview", "Rechner"),  QT_TRANSLATE_NOOP("Overview", "Muster"),
+    QT_TRANSLATE_NOOP("Overview", "Art"),      QT_TRANSLATE_NOOP("Overview", "Felder"),
+    QT_TRANSLATE_NOOP("Overview", "Richtige"), QT_TRANSLATE_NOOP("Overview", "Fehler"),
+    QT_TRANSLATE_NOOP("Overview", "Sekunden"), QT_TRANSLATE_NOOP("Overview", "Fertig")};
 
 QString Text(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -58,7 +64,7 @@ void ResultsTableModel::SetResults(std::vector<TResult> results) {
   ranks_.assign(results_.size(), {});
   moments_.resize(results_.size());
   for (std::size_t row = 0; row < results_.size(); ++row) moments_[row] = MomentOf(results_[row]);
-  QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+  QCollator collator{ShownLocale()};
   collator.setNumericMode(true);
   for (int slot = 0; slot < 4; ++slot) {
     std::unordered_map<std::string_view, int> rankOf;
@@ -101,7 +107,7 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole) return {};
   switch (column) {
     case rcDate:
-      return GermanDate(r.Date);
+      return ShownDate(r.Date);
     case rcTime:
       return Text(r.Time);
     case rcChild:
@@ -113,7 +119,7 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const {
     case rcPattern:
       return Text(r.Pattern);
     case rcKind:
-      return Text(StoredKindWord(r.Kind));
+      return ShownKindWord(r.Kind);
     case rcCells:
       return r.Cells;
     case rcRight:
@@ -123,7 +129,8 @@ QVariant ResultsTableModel::data(const QModelIndex& index, int role) const {
     case rcSeconds:
       return r.Seconds;
     case rcFinished:
-      return r.Finished ? QStringLiteral("ja") : QStringLiteral("nein");
+      return r.Finished ? QCoreApplication::translate("Overview", "ja")
+                        : QCoreApplication::translate("Overview", "nein");
     case kResultColumns:
       break;
   }
@@ -134,7 +141,7 @@ QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation,
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
       section >= kResultColumns)
     return QAbstractTableModel::headerData(section, orientation, role);
-  return QString::fromUtf8(kTitles[section]);
+  return QCoreApplication::translate("Overview", kTitles[section]);
 }
 
 ResultsProxy::ResultsProxy(ResultsTableModel* results, QObject* parent)

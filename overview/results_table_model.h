@@ -39,7 +39,8 @@ class ResultsTableModel : public QAbstractTableModel {
   const TResult& Result(int row) const { return results_[static_cast<std::size_t>(row)]; }
 
   // Where a row's name (child, account, computer or pattern) stands among all names of its
-  // column in German alphabetical order, umlauts beside their vowels; the proxy sorts by it.
+  // column in the language's alphabetical order (German: umlauts beside their vowels); the proxy
+  // sorts by it.
   int NameRank(int row, ResultColumn column) const;
   // A row's day and time as one number, 202612170941 for "2026-12-17" "09:41", which orders the
   // rows as their texts do; the proxy sorts by it.

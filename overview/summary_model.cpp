@@ -1,16 +1,24 @@
 #include "overview/summary_model.h"
 
+#include <QCoreApplication>
+
 #include "overview/overview_texts.h"
 
 namespace {
 
-const char* const kTitles[kSummaryColumns] = {
-    "Kind", "Übungen", "fertig", "Sekunden (Median)", "Fehler je Übung", "zuletzt"};
+const char* const kTitles[kSummaryColumns] = {QT_TRANSLATE_NOOP("Overview", "Kind"),
+                                              QT_TRANSLATE_NOOP("Overview", "Übungen"),
+                                              QT_TRANSLATE_NOOP("Overview", "fertig"),
+                                              QT_TRANSLATE_NOOP("Overview", "Sekunden (Median)"),
+                                              QT_TRANSLATE_NOOP("Overview", "Fehler je Übung"),
+                                              QT_TRANSLATE_NOOP("Overview", "zuletzt")};
 
 }  // namespace
 
 QString SummaryColumnTitle(int column) {
-  return column >= 0 && column < kSummaryColumns ? QString::fromUtf8(kTitles[column]) : QString();
+  return column >= 0 && column < kSummaryColumns
+             ? QCoreApplication::translate("Overview", kTitles[column])
+             : QString();
 }
 
 QString SummaryField(const TChildSummary& s, int column) {
@@ -27,7 +35,7 @@ QString SummaryField(const TChildSummary& s, int column) {
     case scErrorsPerExercise:
       return DecimalText(s.ErrorsPerExercise, 1);
     case scLastDate:
-      return GermanDate(s.LastDate);
+      return ShownDate(s.LastDate);
     default:
       return {};
   }

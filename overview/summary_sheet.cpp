@@ -1,5 +1,6 @@
 #include "overview/summary_sheet.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -21,7 +22,7 @@ QFont SheetFont(double points, bool bold = false) {
 }  // namespace
 
 bool PrintSummary(QPrinter& printer, const SummarySheet& sheet) {
-  printer.setDocName(QStringLiteral("Ergebnisse – Zusammenfassung"));
+  printer.setDocName(QCoreApplication::translate("Overview", "Ergebnisse – Zusammenfassung"));
   QPainter p;
   if (!p.begin(&printer)) return false;
   // Painted in the printable part of the page, whose corner is the painter's origin.
@@ -49,11 +50,11 @@ bool PrintSummary(QPrinter& printer, const SummarySheet& sheet) {
 
   // What stands above the table on the first page, and how many rows each page holds.
   const QString printedOn =
-      QStringLiteral("Gedruckt am ") + sheet.day.toString(QStringLiteral("dd.MM.yyyy"));
-  const QString folder = QStringLiteral("Ordner: ") + sheet.folder;
-  const QRectF filterBox =
-      bodyMetrics.boundingRect(QRectF(0, 0, page.width(), page.height()), Qt::TextWordWrap,
-                               QStringLiteral("Auswahl: ") + sheet.filter);
+      QCoreApplication::translate("Overview", "Gedruckt am %1").arg(sheet.day.toString(DateForm()));
+  const QString folder = QCoreApplication::translate("Overview", "Ordner: %1").arg(sheet.folder);
+  const QRectF filterBox = bodyMetrics.boundingRect(
+      QRectF(0, 0, page.width(), page.height()), Qt::TextWordWrap,
+      QCoreApplication::translate("Overview", "Auswahl: %1").arg(sheet.filter));
   const double headTop = titleMetrics.height() * 1.5 + smallMetrics.height() * 2.4 +
                          filterBox.height() + bodyMetrics.height();
   const double footer = smallMetrics.height() * 2;
@@ -72,7 +73,8 @@ bool PrintSummary(QPrinter& printer, const SummarySheet& sheet) {
     p.setPen(Qt::black);
     if (pageNumber == 1) {
       p.setFont(title);
-      p.drawText(QPointF(0, titleMetrics.ascent()), QStringLiteral("Ergebnisse – Zusammenfassung"));
+      p.drawText(QPointF(0, titleMetrics.ascent()),
+                 QCoreApplication::translate("Overview", "Ergebnisse – Zusammenfassung"));
       y = titleMetrics.height() * 1.5;
       p.setFont(small);
       p.drawText(QPointF(0, y + smallMetrics.ascent()), printedOn);
@@ -82,13 +84,14 @@ bool PrintSummary(QPrinter& printer, const SummarySheet& sheet) {
       y += smallMetrics.height() * 1.2;
       p.setFont(body);
       p.drawText(QRectF(0, y, page.width(), filterBox.height()), Qt::TextWordWrap,
-                 QStringLiteral("Auswahl: ") + sheet.filter);
+                 QCoreApplication::translate("Overview", "Auswahl: %1").arg(sheet.filter));
       y = headTop;
     }
     if (total == 0) {
       p.setFont(body);
-      p.drawText(QPointF(0, y + bodyMetrics.ascent()),
-                 QStringLiteral("Für diese Auswahl gibt es keine Übungen."));
+      p.drawText(
+          QPointF(0, y + bodyMetrics.ascent()),
+          QCoreApplication::translate("Overview", "Für diese Auswahl gibt es keine Übungen."));
     }
     // The table's head on every page, then its rows, every other one shaded.
     const auto drawRow = [&](double top, const QFont& font, const QFontMetricsF& metrics,
@@ -122,7 +125,7 @@ bool PrintSummary(QPrinter& printer, const SummarySheet& sheet) {
       p.drawText(
           QRectF(0, page.height() - smallMetrics.height(), page.width(), smallMetrics.height()),
           Qt::AlignRight | Qt::AlignBottom,
-          QStringLiteral("Seite %1 von %2").arg(pageNumber).arg(pages));
+          QCoreApplication::translate("Overview", "Seite %1 von %2").arg(pageNumber).arg(pages));
     }
   }
   return p.end();

@@ -1,5 +1,7 @@
 #include "pattern/chooser.h"
 
+#include <QCoreApplication>
+
 #include "core/solution.h"
 #include "exercise/exercise_steps.h"
 #include "form/end_question.h"
@@ -34,9 +36,10 @@ void PreviewSelectedPattern(TForm1& f) {
 void ChooserDone(TForm1& f) {
   AppState& s = f.s;
   if (f.FileListBox1.ItemIndex() < 0) {
-    f.dialogs.Message(MsgKind::Plain,
-                      QString::fromUtf8("Du hast noch kein Muster\raus der Liste gewählt!"),
-                      {MsgButton::Ok});
+    f.dialogs.Message(
+        MsgKind::Plain,
+        QCoreApplication::translate("Patterns", "Du hast noch kein Muster\raus der Liste gewählt!"),
+        {MsgButton::Ok});
     return;
   }
   s.ExerciseKind = KindOrCopy(s.Pattern.Kind);

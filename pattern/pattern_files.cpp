@@ -1,5 +1,6 @@
 #include "pattern/pattern_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -14,25 +15,31 @@ namespace {
 
 // Why a pattern cannot be stored in a pattern folder that this user may not write.
 QString WhyNotStored(const AppState& s) {
-  const QString folder = QStringLiteral("\r\r     ") + s.PatternFolder + QStringLiteral("\r\r");
-  const QString notStored = QStringLiteral("Das Muster wurde nicht gespeichert.\r\r");
+  const QString& folder = s.PatternFolder;
   switch (s.PatternFolderFrom) {
     case PatternFolderOrigin::Class:
-      return notStored + QStringLiteral("In den Klassenordner") + folder +
-             QString::fromUtf8(
+      return QCoreApplication::translate(
+                 "Patterns",
+                 "Das Muster wurde nicht gespeichert.\r\rIn den Klassenordner\r\r     %1\r\r"
                  "dürfen nur die speichern, die dazu berechtigt sind\r"
-                 "(zum Beispiel die Lehrerinnen und Lehrer).");
+                 "(zum Beispiel die Lehrerinnen und Lehrer).")
+          .arg(folder);
     case PatternFolderOrigin::Shipped:
-      return notStored + QStringLiteral("Der Ordner") + folder +
-             QString::fromUtf8(
+      return QCoreApplication::translate(
+                 "Patterns",
+                 "Das Muster wurde nicht gespeichert.\r\rDer Ordner\r\r     %1\r\r"
                  "hält die Muster, die mit Zimbalu gekommen sind;\r"
                  "dort darf niemand speichern. Ein eigener Ordner für deine\r"
-                 "Muster konnte nicht angelegt werden.");
+                 "Muster konnte nicht angelegt werden.")
+          .arg(folder);
     case PatternFolderOrigin::Own:
       break;
   }
-  return notStored + QStringLiteral("In den Ordner") + folder +
-         QString::fromUtf8("dürfen nur die speichern, die dazu berechtigt sind.");
+  return QCoreApplication::translate(
+             "Patterns",
+             "Das Muster wurde nicht gespeichert.\r\rIn den Ordner\r\r     %1\r\r"
+             "dürfen nur die speichern, die dazu berechtigt sind.")
+      .arg(folder);
 }
 
 // What a write needs to know of its folder and its file, learnt off the window's thread: the
@@ -62,11 +69,14 @@ void ShareWithTheFoldersGroup(const QString& path) {
 
 // Why a pattern could not be written: where the file is another's and may not be changed, whose.
 QString WhyNotWritten(const QString& path, const TargetLooks& looks) {
-  QString why = QStringLiteral("Fehler beim Schreiben der Datei \r\r     ") + path;
   if (looks.exists && !looks.writable && !looks.owner.isEmpty())
-    why += QString::fromUtf8("\r\rDie Datei gehört ") + looks.owner +
-           QString::fromUtf8(" und darf nur von ihr oder ihm geändert werden.");
-  return why;
+    return QCoreApplication::translate(
+               "Patterns",
+               "Fehler beim Schreiben der Datei \r\r     %1\r\rDie Datei gehört "
+               "%2 und darf nur von ihr oder ihm geändert werden.")
+        .arg(path, looks.owner);
+  return QCoreApplication::translate("Patterns", "Fehler beim Schreiben der Datei \r\r     %1")
+      .arg(path);
 }
 
 }  // namespace
@@ -96,8 +106,9 @@ void WritePatternFile(TForm1& f, const QString& chosenPath, bool askBeforeOverwr
     // The question names the file: with the kind's extension it may not be the one typed.
     const MsgButton answer = f.dialogs.Message(
         MsgKind::Information,
-        QString::fromUtf8("Datei schon vorhanden!\r\rSoll ich sie überschreiben?\r\r") +
-            target.name,
+        QCoreApplication::translate("Patterns",
+                                    "Datei schon vorhanden!\r\rSoll ich sie überschreiben?\r\r%1")
+            .arg(target.name),
         {MsgButton::Ok, MsgButton::Abort, MsgButton::Help}, 909);
     if (answer != MsgButton::Ok) return;
   }
@@ -136,9 +147,11 @@ bool LoadPatternFile(TForm1& f, const QString& path, const QString& shownName, L
     s.PatternName.clear();
     // A folder that did not answer has been named already.
     if (answered)
-      f.dialogs.Message(MsgKind::Warning,
-                        QStringLiteral("Fehler beim Lesen der Datei \r\r     ") + shownName,
-                        {MsgButton::Ok, MsgButton::Help}, 900);
+      f.dialogs.Message(
+          MsgKind::Warning,
+          QCoreApplication::translate("Patterns", "Fehler beim Lesen der Datei \r\r     %1")
+              .arg(shownName),
+          {MsgButton::Ok, MsgButton::Help}, 900);
     if (from == LoadSource::Chooser) f.FileListBox1.SetItemIndex(-1);
     return false;
   }

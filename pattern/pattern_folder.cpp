@@ -1,5 +1,6 @@
 #include "pattern/pattern_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,23 +44,26 @@ QString ClassFolderFaultMessage(const QString& folder, ClassFolderFault fault,
   const char* why = "";
   switch (fault) {
     case ClassFolderFault::NotAbsolute:
-      why = "ist kein vollständiger Pfad (er muss mit / beginnen).";
+      why = QT_TRANSLATE_NOOP("Folders", "ist kein vollständiger Pfad (er muss mit / beginnen).");
       break;
     case ClassFolderFault::Missing:
-      why = "gibt es nicht.";
+      why = QT_TRANSLATE_NOOP("Folders", "gibt es nicht.");
       break;
     case ClassFolderFault::NotAFolder:
-      why = "ist kein Ordner.";
+      why = QT_TRANSLATE_NOOP("Folders", "ist kein Ordner.");
       break;
     case ClassFolderFault::Unreadable:
-      why = "darf nicht gelesen werden.";
+      why = QT_TRANSLATE_NOOP("Folders", "darf nicht gelesen werden.");
       break;
     case ClassFolderFault::None:
       break;
   }
-  return QString::fromUtf8("Der Klassenordner für die Muster\r\r     ") + folder +
-         QStringLiteral("\r\r") + QString::fromUtf8(why) +
-         QString::fromUtf8("\r\rZimbalu nimmt stattdessen den Ordner\r\r     ") + usedInstead;
+  //: %1 the class folder, %2 why it cannot serve, %3 the folder used instead
+  return QCoreApplication::translate(
+             "Folders",
+             "Der Klassenordner für die Muster\r\r     %1\r\r%2\r\rZimbalu nimmt "
+             "stattdessen den Ordner\r\r     %3")
+      .arg(folder, QCoreApplication::translate("Folders", why), usedInstead);
 }
 
 QString AsFolderPath(const QString& folder) {

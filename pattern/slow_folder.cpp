@@ -1,5 +1,6 @@
 #include "pattern/slow_folder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "form/main_form.h"
@@ -9,8 +10,10 @@
 void SayFolderDoesNotAnswer(TForm1& f, const QString& folder) {
   f.dialogs.Message(
       MsgKind::Warning,
-      QStringLiteral("Der Muster-Ordner\r\r     ") + folder +
-          QString::fromUtf8("\r\rantwortet nicht.\r\rVersuche es später noch einmal."),
+      QCoreApplication::translate("Folders",
+                                  "Der Muster-Ordner\r\r     %1\r\rantwortet nicht.\r\rVersuche es "
+                                  "später noch einmal.")
+          .arg(folder),
       {MsgButton::Ok, MsgButton::Help}, 900);
 }
 

@@ -278,6 +278,7 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
+  if (textWritten) textWritten(QRect(x, y, TextWidth(text), TextHeight(text)), text);
   if (brush.style == BrushStyle::Clear && !TextMayReach(x, y, text)) return;
   MeasuredFont& m = Measured();
   const QFontMetrics& fm = m.metrics;

@@ -20,6 +20,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +109,9 @@ class Canvas {
   // Writes with the top-left corner at (x, y); with a solid brush the text's cell is filled
   // with the brush colour first, with a clear brush the background shows through.
   void TextOut(int x, int y, const QString& text);
+  // Told of every text TextOut is asked to write, with the rectangle it takes in the current
+  // font: tests see what a screen says and where.
+  std::function<void(const QRect& place, const QString& text)> textWritten;
   int TextWidth(const QString& text) const;
   // Writes the text's letters to fill the box, centred, in one ink (PaintTextInBox).
   void TextInBox(const QRectF& box, const QString& text, TColor ink);

@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -29,7 +30,7 @@ FormWidget::FormWidget(QWidget* parent) : QWidget(parent) {
   setWindowFlag(Qt::FramelessWindowHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
+  setWindowTitle(QCoreApplication::translate("Program", "Malen mit Zimbalu"));
   // The form itself holds the keyboard focus whenever no shown control has it: keys must never
   // reach a control that is hidden.
   setFocusPolicy(Qt::StrongFocus);

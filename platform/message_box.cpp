@@ -42,15 +42,15 @@ QStyle::StandardPixmap SystemPicture(MsgKind kind) {
 QString ProgramMessageBox::ButtonText(MsgButton button) {
   switch (button) {
     case MsgButton::Ok:
-      return QStringLiteral("OK");
+      return QCoreApplication::translate("MessageBox", "OK");
     case MsgButton::Yes:
-      return QStringLiteral("&Ja");
+      return QCoreApplication::translate("MessageBox", "&Ja");
     case MsgButton::No:
-      return QStringLiteral("&Nein");
+      return QCoreApplication::translate("MessageBox", "&Nein");
     case MsgButton::Abort:
-      return QStringLiteral("&Abbrechen");
+      return QCoreApplication::translate("MessageBox", "&Abbrechen");
     case MsgButton::Help:
-      return QStringLiteral("Hilfe");
+      return QCoreApplication::translate("MessageBox", "Hilfe");
   }
   return {};
 }
@@ -58,7 +58,7 @@ QString ProgramMessageBox::ButtonText(MsgButton button) {
 ProgramMessageBox::ProgramMessageBox(QWidget* parent, MsgKind kind, const QString& text,
                                      const std::vector<MsgButton>& buttons, const QPixmap& mascot)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
+  setWindowTitle(QCoreApplication::translate("Program", "Malen mit Zimbalu"));
   setStyleSheet(QString::fromLatin1(kStyle).arg(kTextPixels));
 
   std::vector<MsgButton> shown;

@@ -1,8 +1,8 @@
 #pragma once
 // The program's message box: its colours, a text a child reads at a glance, the mascot where a
 // question is asked, and the lines broken only where the text breaks them. The buttons are
-// shown in the order given, each with its German text; there is no help file, so a Help button
-// is not shown.
+// shown in the order given, each with its text in the program's language; there is no help file, so
+// a Help button is not shown.
 #include <QDialog>
 #include <QPixmap>
 #include <vector>

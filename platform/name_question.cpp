@@ -1,6 +1,7 @@
 #include "platform/name_question.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ class NameQuestion : public QDialog {
  public:
   NameQuestion(QWidget* parent, const QString& question, const QStringList& names)
       : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Malen mit Zimbalu"));
+    setWindowTitle(QCoreApplication::translate("Program", "Malen mit Zimbalu"));
     setStyleSheet(QStringLiteral(
         "QDialog { background: rgb(254, 247, 194); }"
         "QLabel { color: black; }"

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -99,7 +100,7 @@ PdfPrinter::PdfPrinter(const QString& path) : writer_(std::make_unique<QPdfWrite
   writer_->setResolution(600);
   writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  writer_->setCreator(QStringLiteral("Malen mit Zimbalu"));
+  writer_->setCreator(QCoreApplication::translate("Program", "Malen mit Zimbalu"));
 }
 PdfPrinter::~PdfPrinter() = default;
 void PdfPrinter::SetLandscape(bool landscape) {

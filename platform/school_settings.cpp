@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -74,9 +75,15 @@ TSchoolRules ConfiguredSchoolRules(std::FILE* err) {
     const auto from =
         std::find_if(entries.begin(), entries.end(),
                      [&problem](const SchoolEntry& e) { return e.key == problem.Key; });
-    std::fprintf(err, "zimbalu: %s: [Schule] %s=%s %s; es gilt, was ohne den Eintrag gilt.\n",
-                 from == entries.end() ? "" : qPrintable(from->file), problem.Key.c_str(),
-                 problem.Value.c_str(), problem.Why.c_str());
+    // The section and its key are the file's own words, never translated.
+    //: %1 the file, %2 the key, %3 its value, %4 why it is not taken
+    const QString said =
+        QCoreApplication::translate(
+            "SchoolRules", "zimbalu: %1: [Schule] %2=%3 %4; es gilt, was ohne den Eintrag gilt.\n")
+            .arg(from == entries.end() ? QString() : from->file,
+                 QString::fromStdString(problem.Key), QString::fromStdString(problem.Value),
+                 QCoreApplication::translate("SchoolRules", problem.Why.c_str()));
+    std::fputs(said.toUtf8().constData(), err);
   }
   return read.Rules;
 }

@@ -1,5 +1,6 @@
 #include "print/print_job.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,23 +13,26 @@
 
 namespace {
 
-const char* const kNoPrinter =
-    "Es ist kein Drucker eingerichtet.\r\r"
-    "Soll das Blatt stattdessen als PDF-Datei gespeichert werden?";
+const char* const kNoPrinter = QT_TRANSLATE_NOOP("Print",
+                                                 "Es ist kein Drucker eingerichtet.\r\r"
+                                                 "Soll das Blatt stattdessen als PDF-Datei "
+                                                 "gespeichert werden?");
 
 // A job that began but could not be handed over; the program goes on.
 void ReportPrintFailure(TForm1& f) {
   f.dialogs.Message(MsgKind::Warning,
-                    QString::fromUtf8("Das Blatt konnte nicht gedruckt werden.\r\r"
-                                      "Ist ein Drucker eingerichtet?"),
+                    QCoreApplication::translate("Print",
+                                                "Das Blatt konnte nicht gedruckt werden.\r\r"
+                                                "Ist ein Drucker eingerichtet?"),
                     {MsgButton::Ok});
 }
 
 void ReportPdfFailure(TForm1& f, const QString& path) {
-  f.dialogs.Message(MsgKind::Warning,
-                    QString::fromUtf8("Die PDF-Datei konnte nicht gespeichert werden:\r\r") +
-                        QDir::toNativeSeparators(path),
-                    {MsgButton::Ok});
+  f.dialogs.Message(
+      MsgKind::Warning,
+      QCoreApplication::translate("Print", "Die PDF-Datei konnte nicht gespeichert werden:\r\r%1")
+          .arg(QDir::toNativeSeparators(path)),
+      {MsgButton::Ok});
 }
 
 // Draws the sheet on the job; false when the job could not begin.
@@ -54,14 +58,15 @@ QString DocumentsFolder() {
 
 // True when the sheet was saved as a PDF file.
 bool OfferPdf(TForm1& f, const Sheet& sheet, const QString& name) {
-  if (f.dialogs.Message(MsgKind::Confirmation, QString::fromUtf8(kNoPrinter),
+  if (f.dialogs.Message(MsgKind::Confirmation, QCoreApplication::translate("Print", kNoPrinter),
                         {MsgButton::Yes, MsgButton::No}) != MsgButton::Yes)
     return false;
   FileDialogState dialog;
-  dialog.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
+  dialog.filter =
+      QCoreApplication::translate("Print", "PDF-Dateien (*.pdf)") + QStringLiteral("|*.pdf");
   dialog.initialDir = DocumentsFolder();
-  dialog.fileName = (name.isEmpty() ? QStringLiteral("Blatt") : name) + QLatin1Char(' ') +
-                    SheetDate() + QStringLiteral(".pdf");
+  dialog.fileName = (name.isEmpty() ? QCoreApplication::translate("Print", "Blatt") : name) +
+                    QLatin1Char(' ') + SheetDate() + QStringLiteral(".pdf");
   dialog.defaultExt = QStringLiteral("pdf");
   if (!f.dialogs.SaveFile(dialog)) return false;
   PdfPrinter pdf(dialog.fileName);

@@ -1,5 +1,6 @@
 #include "print/print_sheet.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
 
@@ -43,15 +44,20 @@ void PrintSheet(TForm1& f) {
   sheet.cellW = g.CellW;
   sheet.cellH = g.CellH;
   sheet.gridsTop = GridsTop;
-  sheet.texts = {{SheetLeft, TitleTop, SheetTitle(), SheetLeft},
-                 {SheetLeft, NameTop, QStringLiteral("Muster: ") + s.PatternName, SheetLeft}};
+  sheet.texts = {
+      {SheetLeft, TitleTop, SheetTitle(), SheetLeft},
+      {SheetLeft, NameTop, QCoreApplication::translate("Print", "Muster: %1").arg(s.PatternName),
+       SheetLeft}};
   // A finished exercise's counters, right of the name line above the painted grid.
   const TExercise& ex = s.Exercise;
   if (SheetReady(ex)) {
     const std::pair<int, QString> counters[] = {
-        {0, QStringLiteral("Richtige:")}, {125, QString::number(ex.RightCount)},
-        {190, QStringLiteral("Fehler:")}, {290, QString::number(ex.ErrorCount)},
-        {350, QStringLiteral("Zeit:")},   {420, QString::number(ex.ElapsedSeconds)}};
+        {0, QCoreApplication::translate("Print", "Richtige:")},
+        {125, QString::number(ex.RightCount)},
+        {190, QCoreApplication::translate("Print", "Fehler:")},
+        {290, QString::number(ex.ErrorCount)},
+        {350, QCoreApplication::translate("Print", "Zeit:")},
+        {420, QString::number(ex.ElapsedSeconds)}};
     // Where the school keeps the clock from the children, the sheet has no time either.
     for (const auto& [offset, text] : counters)
       if (offset < 350 || s.School.Clock) sheet.texts.push_back({X2 + offset, NameTop, text, X2});

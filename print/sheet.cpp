@@ -1,5 +1,6 @@
 #include "print/sheet.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
 #include <cmath>
@@ -84,11 +85,12 @@ bool WiderThanTall(const Sheet& sheet) {
 }
 
 QString SheetDate() {
-  return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+  //: The printed date's form: German day.month.year; the chosen language's usual one.
+  return QDate::currentDate().toString(QCoreApplication::translate("Print", "dd.MM.yyyy"));
 }
 
 QString SheetTitle() {
-  return QStringLiteral("Malen mit Zimbalu - ") + SheetDate();
+  return QCoreApplication::translate("Print", "Malen mit Zimbalu - %1").arg(SheetDate());
 }
 
 void DrawSheet(Printer& printer, const Sheet& laidOut) {

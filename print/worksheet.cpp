@@ -1,5 +1,7 @@
 #include "print/worksheet.h"
 
+#include <QCoreApplication>
+
 #include "core/kinds.h"
 #include "core/solution.h"
 #include "form/main_form.h"
@@ -39,15 +41,18 @@ void PrintWorksheet(TForm1& f) {
   sheet.cellW = g.CellW;
   sheet.cellH = g.CellH;
   sheet.gridsTop = GridsTop;
-  sheet.texts = {{SheetLeft, TitleTop, SheetTitle(), SheetLeft},
-                 {X2, TitleTop, QStringLiteral("Name: ____________________"), X2},
-                 {SheetLeft, TaskTop,
-                  QString::fromUtf8(TextsOf(kind).hint) + QStringLiteral(": ") +
-                      QString::fromUtf8(TextsOf(kind).worksheetTask),
-                  SheetLeft}};
+  sheet.texts = {
+      {SheetLeft, TitleTop, SheetTitle(), SheetLeft},
+      {X2, TitleTop, QCoreApplication::translate("Print", "Name: ____________________"), X2},
+      {SheetLeft, TaskTop,
+       QCoreApplication::translate("Print", "%1: %2")
+           .arg(QCoreApplication::translate("Kinds", TextsOf(kind).hint),
+                QCoreApplication::translate("Kinds", TextsOf(kind).worksheetTask)),
+       SheetLeft}};
   if (!s.PatternName.isEmpty())
-    sheet.texts.push_back(
-        {SheetLeft, NameTop, QStringLiteral("Muster: ") + s.PatternName, SheetLeft});
+    sheet.texts.push_back({SheetLeft, NameTop,
+                           QCoreApplication::translate("Print", "Muster: %1").arg(s.PatternName),
+                           SheetLeft});
   sheet.grids = {{SheetLeft, g.ColCount, g.RowCount, s.Pattern.Cells}, ChildsGrid(s, X2)};
   sheet.fillPage = true;
   PrintOrOfferPdf(f, sheet);

@@ -1,13 +1,14 @@
 #include "results/results_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "core/results.h"
 #include "form/main_form.h"
-#include "platform/off_thread.h"
 #include "platform/background_writer.h"
+#include "platform/off_thread.h"
 
 namespace {
 
@@ -50,16 +51,17 @@ FolderFound LookAt(const QString& folder, const FolderLook& look, const Writable
 }
 
 QString Why(std::optional<FolderFault> fault) {
-  if (!fault) return QString::fromUtf8("antwortet nicht.");
+  if (!fault) return QCoreApplication::translate("Folders", "antwortet nicht.");
   switch (*fault) {
     case FolderFault::NotAbsolute:
-      return QString::fromUtf8("ist kein vollständiger Pfad (er muss mit / beginnen).");
+      return QCoreApplication::translate("Folders",
+                                         "ist kein vollständiger Pfad (er muss mit / beginnen).");
     case FolderFault::Missing:
-      return QString::fromUtf8("gibt es nicht.");
+      return QCoreApplication::translate("Folders", "gibt es nicht.");
     case FolderFault::NotAFolder:
-      return QString::fromUtf8("ist kein Ordner.");
+      return QCoreApplication::translate("Folders", "ist kein Ordner.");
     case FolderFault::NotWritable:
-      return QString::fromUtf8("darf nicht beschrieben werden.");
+      return QCoreApplication::translate("Folders", "darf nicht beschrieben werden.");
     case FolderFault::None:
       break;
   }
@@ -76,18 +78,21 @@ void SetUpResults(TForm1& f) {
                                  writable = f.writable] { return LookAt(folder, look, writable); },
                                 f.patience);
   if (!found || found->fault != FolderFault::None) {
-    f.dialogs.Message(MsgKind::Warning,
-                      QString::fromUtf8("Der Ordner für die Ergebnisse\r\r     ") + folder +
-                          QStringLiteral("\r\r") +
-                          Why(found ? std::optional(found->fault) : std::nullopt) +
-                          QString::fromUtf8("\r\rDie Ergebnisse werden nicht aufgeschrieben."),
-                      {MsgButton::Ok, MsgButton::Help}, 900);
+    f.dialogs.Message(
+        MsgKind::Warning,
+        QCoreApplication::translate("Folders",
+                                    "Der Ordner für die Ergebnisse\r\r     %1\r\r%2\r\rDie "
+                                    "Ergebnisse werden nicht aufgeschrieben.")
+            .arg(folder, Why(found ? std::optional(found->fault) : std::nullopt)),
+        {MsgButton::Ok, MsgButton::Help}, 900);
     return;
   }
   // A class that shares one account says who paints; the name holds until the program ends.
   if (!found->names.isEmpty())
     s.Child = found->names.value(
-        f.dialogs.ChooseName(QStringLiteral("Wer malt heute?"), found->names), s.Child);
+        f.dialogs.ChooseName(QCoreApplication::translate("Results", "Wer malt heute?"),
+                             found->names),
+        s.Child);
   const QString file =
       QString::fromStdString(ResultsFileName(s.Account.toStdString(), s.Computer.toStdString()));
   f.Results = std::make_unique<BackgroundWriter>(

@@ -51,11 +51,11 @@ void DrawCounters(Canvas& c, const AppState& s) {
   const TGeometry& g = s.Geo;
   // A school may keep the clock from its children; the seconds are counted all the same.
   if (s.School.Clock) {
-    WriteText(c, g.TimeCountLeft, g.CounterTop, QString::fromUtf8(kLabelTime));
+    WriteText(c, g.TimeCountLeft, g.CounterTop, ShownCaption(kLabelTime));
     DrawBox(c, g, TimeBox(g), s.Exercise.ElapsedSeconds);
   }
-  WriteText(c, g.RightCountLeft, g.CounterTop, QString::fromUtf8(kLabelRight));
-  WriteText(c, g.ErrorCountLeft, g.CounterTop, QString::fromUtf8(kLabelErrors));
+  WriteText(c, g.RightCountLeft, g.CounterTop, ShownCaption(kLabelRight));
+  WriteText(c, g.ErrorCountLeft, g.CounterTop, ShownCaption(kLabelErrors));
   DrawBox(c, g, RightBox(g), s.Exercise.RightCount);
   DrawBox(c, g, ErrorBox(g), s.Exercise.ErrorCount);
 }

@@ -1,5 +1,6 @@
 #include "screen/design_screens.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/kinds.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-const QString kRepeatText = QStringLiteral("Das Muster wiederholen ab Spalte: ");
-
 // M, the paint box's middle, and B, its lower edge: everything below the swatches hangs off them.
 int Middle(const TGeometry& g) {
   return g.PaintBoxLeft + g.PaintBoxWidth / 2;
@@ -30,12 +29,12 @@ void DrawDesignButtons(Canvas& c, const AppState& s, const ScreenArt& art) {
   for (Icon icon :
        {Icon::New, Icon::Save, Icon::DesignOpen, Icon::Cancel, Icon::Done, Icon::DesignPrint})
     DrawIcon(c, art, s, icon);
-  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, QString::fromUtf8(kCaptionNew));
-  WriteSmallText(c, g.SaveLeft, g.CaptionTop, QString::fromUtf8(kCaptionSave));
-  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop, QString::fromUtf8(kCaptionOpen));
-  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop, QString::fromUtf8(kCaptionPrint));
-  WriteSmallText(c, g.EscLeft, g.CaptionTop, QString::fromUtf8(kCaptionCancel));
-  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, QString::fromUtf8(kCaptionDone));
+  WriteSmallText(c, g.NewLeft + 15, g.CaptionTop, ShownCaption(kCaptionNew));
+  WriteSmallText(c, g.SaveLeft, g.CaptionTop, ShownCaption(kCaptionSave));
+  WriteSmallText(c, g.DesignOpenLeft + 5, g.CaptionTop, ShownCaption(kCaptionOpen));
+  WriteSmallText(c, g.DesignPrintLeft, g.CaptionTop, ShownCaption(kCaptionPrint));
+  WriteSmallText(c, g.EscLeft, g.CaptionTop, ShownCaption(kCaptionCancel));
+  WriteSmallText(c, g.OkLeft + 20, g.CaptionTop, ShownCaption(kCaptionDone));
 }
 
 // The six kind pictures in two rows, each with its caption 55 pixels below its top.
@@ -44,7 +43,7 @@ void DrawKindPanel(Canvas& c, const AppState& s, const ScreenArt& art) {
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
     WriteSmallText(c, g.KindIconLeft[k] + texts.pictureCaptionOffset, g.KindIconTop[k] + 55,
-                   QString::fromUtf8(texts.panelCaption));
+                   QCoreApplication::translate("Kinds", texts.panelCaption));
   }
   for (int k = 1; k <= 6; ++k) DrawIcon(c, art, s, KindIcon(TExerciseKind(k)));
 }
@@ -86,16 +85,17 @@ void DrawDesignColumn(Canvas& c, const AppState& s, const ScreenArt& art) {
   const int B = DesignColumnBase(g);
   DrawKindPanel(c, s, art);
   WriteText(c, g.PaintBoxLeft, B - 120,
-            QStringLiteral("3. Festlegen, wie das Muster zu malen ist!"));
+            QCoreApplication::translate("Designer", "3. Festlegen, wie das Muster zu malen ist!"));
   DrawPaintBox(c, s, art);
   WriteText(c, g.PaintBoxLeft, B - 310,
-            QString::fromUtf8("2. Malfarbe wählen und Muster zeichnen"));
+            QCoreApplication::translate("Designer", "2. Malfarbe wählen und Muster zeichnen"));
   WriteText(c, g.PaintBoxLeft, B - 390,
-            QStringLiteral("1. Zahl der Zeilen und Spalten einstellen"));
+            QCoreApplication::translate("Designer", "1. Zahl der Zeilen und Spalten einstellen"));
   // The heading 50 above the first line; where that lies above the screen, it stands above the
   // template's name line instead.
   const TDesignHeading heading = DesignHeadingPlace(g);
-  WriteText(c, heading.Left, heading.Top, QStringLiteral("Entwirf mit der Maus ein Muster."));
+  WriteText(c, heading.Left, heading.Top,
+            QCoreApplication::translate("Designer", "Entwirf mit der Maus ein Muster."));
 }
 
 }  // namespace
@@ -125,14 +125,23 @@ QRect DesignColumnRect(const TGeometry& g) {
   return QRect(g.W / 2, 0, g.W - g.W / 2, g.H - 100);
 }
 
+namespace {
+
+QString RepeatText(int column) {
+  return QCoreApplication::translate("Designer", "Das Muster wiederholen ab Spalte: %1")
+      .arg(column);
+}
+
+}  // namespace
+
 QString RepeatLine(const AppState& s) {
-  return kRepeatText + QString::number(s.Pattern.RepeatWidth + 1) + QStringLiteral("  ");
+  return RepeatText(s.Pattern.RepeatWidth + 1) + QStringLiteral("  ");
 }
 
 int RepeatBarLeft(Canvas& c, const AppState& s) {
   // The bar stands at x 376, right of the line as it runs on an 800-pixel screen; on a wider
   // screen the grid, and the line with it, begins further right, and the bar moves along so that
   // it never covers the line's end.
-  const QString widest = kRepeatText + QString::number(s.Geo.ColCount / 2 + 1);
+  const QString widest = RepeatText(s.Geo.ColCount / 2 + 1);
   return std::max(376, s.Geo.TemplateLeft + TextWidth14(c, widest) + 2);
 }

@@ -1,5 +1,6 @@
 #include "screen/grids.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "form/app_state.h"
@@ -80,7 +81,8 @@ void DrawNameLine(Canvas& c, const AppState& s) {
     return;
   const bool continueKind = s.ExerciseKind == ekContinue;
   const int place = continueKind ? g.TemplateLeft + 70 : g.TemplateLeft;
-  const QString label = continueKind ? QStringLiteral("Vorlage: ") : QStringLiteral("Muster: ");
+  const QString label = continueKind ? QCoreApplication::translate("Screens", "Vorlage: ")
+                                     : QCoreApplication::translate("Screens", "Muster: ");
   // The line ends before what lies to its right: on the painting and done screens the paint
   // colour's label (a continue exercise's done screen, which has none, its counters), elsewhere
   // the middle of the screen. A long name is shortened. Where the label and a short name would
@@ -90,7 +92,9 @@ void DrawNameLine(Canvas& c, const AppState& s) {
   const int right = !exerciseScreen ? g.W / 2 - 10
                     : continueKind && s.AppMode == msDone
                         ? g.RightCountLeft - 15
-                        : PaintColorLabelEnd(g) - TextWidth14(c, QStringLiteral("Malfarbe")) - 15;
+                        : PaintColorLabelEnd(g) -
+                              TextWidth14(c, QCoreApplication::translate("Screens", "Malfarbe")) -
+                              15;
   const int labelWidth = TextWidth14(c, label);
   const int lineWidth = TextWidth14(c, label + s.PatternName);
   const int wanted = std::min(lineWidth, labelWidth + kShortestNameWidth);

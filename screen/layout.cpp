@@ -1,5 +1,7 @@
 #include "screen/layout.h"
 
+#include <QCoreApplication>
+
 #include "core/picture_files.h"
 #include "core/screen_layout.h"
 #include "form/main_form.h"
@@ -24,10 +26,12 @@ bool SetUpLayout(TForm1& f) {
   if (loaded) {
     f.BackgroundBitmap.SetTiled(W, H, tile);
   } else {
-    f.dialogs.Message(MsgKind::Warning,
-                      QStringLiteral("Fehler beim Laden des Bildes \r\r     ") + tilePath +
-                          QStringLiteral("\r\rProgramm wird abgebrochen!"),
-                      {MsgButton::Ok});
+    f.dialogs.Message(
+        MsgKind::Warning,
+        QCoreApplication::translate(
+            "Startup", "Fehler beim Laden des Bildes \r\r     %1\r\rProgramm wird abgebrochen!")
+            .arg(tilePath),
+        {MsgButton::Ok});
     f.BackgroundBitmap.SetFilled(W, H, MakeColor(254, 247, 194));
   }
 

@@ -1,5 +1,7 @@
 #include "screen/screens.h"
 
+#include <QCoreApplication>
+
 #include "core/kinds.h"
 #include "core/screen_layout.h"
 #include "core/solution.h"
@@ -14,13 +16,10 @@
 #include "screen/icons.h"
 #include "screen/status_line.h"
 
-const char* const AuthorCredit = "Ein Malspiel der Zimbalu-Werkstatt, 2026";
+const char* const AuthorCredit =
+    QT_TRANSLATE_NOOP("Screens", "Ein Malspiel der Zimbalu-Werkstatt, 2026");
 
 namespace {
-
-QString U(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 struct Screen {
   Canvas& c;
@@ -29,7 +28,14 @@ struct Screen {
   const TGeometry& g;
 
   void Icon(::Icon icon) const { DrawIcon(c, art, s, icon); }
-  void Caption(int x, const char* text) const { WriteSmallText(c, x, g.CaptionTop, U(text)); }
+  // A caption of screen/captions.h, translated.
+  void Caption(int x, const char* caption) const {
+    WriteSmallText(c, x, g.CaptionTop, ShownCaption(caption));
+  }
+  // A kind's caption of core/kinds.h, translated.
+  void KindCaption(int x, const char* caption) const {
+    WriteSmallText(c, x, g.CaptionTop, QCoreApplication::translate("Kinds", caption));
+  }
 };
 
 void DrawSoundButton(const Screen& d) {
@@ -65,8 +71,9 @@ void DrawWelcome(const Screen& d) {
   d.Icon(Icon::Mascot);
   d.c.brush.style = BrushStyle::Clear;
   d.c.font = Font{QStringLiteral("Arial"), 20};
-  d.c.TextOut(d.g.W / 4 - 160, d.g.GridTop - 30, QStringLiteral("Malen mit Zimbalu"));
-  WriteText(d.c, d.g.W / 4 - 160, 120, U(AuthorCredit));
+  d.c.TextOut(d.g.W / 4 - 160, d.g.GridTop - 30,
+              QCoreApplication::translate("Program", "Malen mit Zimbalu"));
+  WriteText(d.c, d.g.W / 4 - 160, 120, QCoreApplication::translate("Screens", AuthorCredit));
 }
 
 void DrawTemplate(const Screen& d) {
@@ -89,8 +96,8 @@ void DrawKindIcon(const Screen& d, bool done) {
   if (!IsValidKind(d.s.ExerciseKind)) return;
   d.Icon(KindIcon(d.s.ExerciseKind));
   const KindTexts& texts = TextsOf(d.s.ExerciseKind);
-  d.Caption(d.g.KindIconLeft[1] + (done ? texts.doneOffset : texts.paintingOffset),
-            done ? texts.doneCaption : texts.paintingCaption);
+  d.KindCaption(d.g.KindIconLeft[1] + (done ? texts.doneOffset : texts.paintingOffset),
+                done ? texts.doneCaption : texts.paintingCaption);
 }
 
 void DrawStart(const Screen& d) {
@@ -110,7 +117,7 @@ void DrawPainting(const Screen& d) {
   d.Icon(Icon::CancelOrAgain);
   d.Caption(g.EndLeft, kCaptionStopExercise);
   DrawCell(d.c, PaintColorSwatchRect(g), d.s.PaintColor, ShownColourMarks(d.s));
-  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop, U(kLabelPaintColour));
+  WriteTextRight(d.c, PaintColorLabelEnd(g), g.CounterTop, ShownCaption(kLabelPaintColour));
   DrawKindIcon(d, false);
   DrawCounters(d.c, d.s);
   d.Icon(Icon::SmallMascot);
@@ -154,7 +161,7 @@ void DrawKindStep(const Screen& d) {
   d.Icon(Icon::SmallMascot);
   for (int k = 1; k <= 6; ++k) {
     const KindTexts& texts = TextsOf(TExerciseKind(k));
-    d.Caption(d.g.KindIconLeft[k] + texts.pictureCaptionOffset, texts.barCaption);
+    d.KindCaption(d.g.KindIconLeft[k] + texts.pictureCaptionOffset, texts.barCaption);
   }
   for (int k = 1; k <= 6; ++k) d.Icon(KindIcon(TExerciseKind(k)));
   DrawCancelAndDone(d);

@@ -226,7 +226,8 @@ def step_package_contents(deb):
     check("libsdl2-mixer" not in fields, f"the package still depends on SDL2_mixer: {fields}")
     files = run("dpkg-deb", "--contents", deb).stdout
     for path in ("./usr/lib/zimbalu/zimbalu", "./usr/lib/zimbalu/Bilder/back2.bmp",
-                 "./usr/lib/zimbalu/Bilder/tunes.sf2", "./usr/share/doc/zimbalu/copyright",
+                 "./usr/lib/zimbalu/Bilder/tunes.sf2", "./usr/lib/zimbalu/Sprachen/zimbalu_en.qm",
+                 "./usr/share/doc/zimbalu/copyright",
                  "./usr/share/doc/zimbalu/examples/zimbalu.conf",
                  f"./usr/lib/zimbalu/Reihen/{PATTERN}", "./usr/bin/zimbalu",
                  "./usr/share/applications/", "./usr/share/metainfo/",

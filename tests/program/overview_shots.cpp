@@ -3,7 +3,7 @@
 // course, beside them the course of a whole school year, and the printed summary into a PDF,
 // for looking at them.
 //
-//     overview_shots [FOLDER]      (default /tmp/overview-shots)
+//     overview_shots [--sprache CODE] [FOLDER]      (default /tmp/overview-shots)
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "overview/overview_window.h"
 #include "overview/progress_chart.h"
 #include "platform/results_files.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -89,8 +91,14 @@ bool Save(QWidget& widget, const QString& path) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // In the language named, from the build's translations; German, the source, without one.
+  const bool language = argc > 2 && std::strcmp(argv[1], "--sprache") == 0;
+  const ProgramTranslations translations(
+      language ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("de"),
+      QStringLiteral(ZIMBALU_BUILD_DIR "/Sprachen"));
+  const int first = language ? 3 : 1;
   const QString out =
-      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/overview-shots");
+      argc > first ? QString::fromLocal8Bit(argv[first]) : QStringLiteral("/tmp/overview-shots");
   QDir().mkpath(out);
   QTemporaryDir results(QDir::tempPath() + QStringLiteral("/ergebnisse-XXXXXX"));
   WriteClass(results.path());

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include "overview/summary_model.h"
 #include "pdf_text.h"
 #include "platform/results_files.h"
+#include "platform/translations.h"
 
 // Texts in a failure's message as they read.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -620,4 +623,45 @@ TEST(ResultsOverview, NoFolderOrAMissingOneIsSaidInTheStatusBar) {
                                    QStringLiteral("“ gibt es nicht, oder er kann nicht gelesen "
                                                   "werden."));
   EXPECT_EQ(gone.Proxy().rowCount(), 0);
+}
+
+// The overview in the program's language: with the pseudo-translation every label, action, tab,
+// column and choice the window shows comes in brackets (the names read from the files aside);
+// in English it counts in English.
+TEST(ResultsOverview, EveryTextOfTheWindowComesThroughTheTranslation) {
+  QTemporaryDir folder;
+  WriteWeek(folder.path());
+  QStringList untranslated;
+  {
+    const ProgramTranslations pseudo(QStringLiteral("pseudo"),
+                                     QStringLiteral(ZIMBALU_BUILD_DIR "/tests/pseudo"));
+    ASSERT_TRUE(pseudo.ProgramTranslated());
+    OverviewWindow w({.folder = folder.path()});
+    ASSERT_TRUE(WaitForRead(w));
+    QStringList texts = {w.windowTitle(), w.StatusText()};
+    for (const QLabel* label : w.findChildren<QLabel*>())
+      if (!label->text().isEmpty()) texts << label->text();
+    for (const QAction* action : w.findChildren<QAction*>())
+      if (!action->text().isEmpty()) texts << action->text();
+    const QTabWidget& tabs = *w.findChild<QTabWidget*>();
+    for (int t = 0; t < tabs.count(); ++t) texts << tabs.tabText(t);
+    for (const QTableView* table : w.findChildren<QTableView*>())
+      for (int c = 0; c < table->model()->columnCount(); ++c)
+        texts << table->model()->headerData(c, Qt::Horizontal).toString();
+    // The first entry of each choice is its "all"; the kinds are all the program's words.
+    for (const QComboBox* box : w.findChildren<QComboBox*>()) texts << box->itemText(0);
+    for (int k = 1; k < w.KindBox().count(); ++k) texts << w.KindBox().itemText(k);
+    for (const QString& text : texts)
+      if (!text.startsWith(u'[')) untranslated << text;
+    EXPECT_GT(texts.size(), 30);
+  }
+  EXPECT_TRUE(untranslated.isEmpty()) << qPrintable(untranslated.join(u'\n'));
+
+  const ProgramTranslations english(QStringLiteral("en"),
+                                    QStringLiteral(ZIMBALU_BUILD_DIR "/Sprachen"));
+  OverviewWindow w({.folder = folder.path()});
+  ASSERT_TRUE(WaitForRead(w));
+  EXPECT_EQ(w.StatusText(), QStringLiteral("7 lines from 2 files"));
+  EXPECT_EQ(DecimalText(12345.5, 1, true), QStringLiteral("12,345.5"));
+  EXPECT_EQ(ShownDate("2026-12-17"), QStringLiteral("17/12/2026"));
 }

@@ -5,6 +5,7 @@
 //
 //     screen_tour [--zeichen] OUT_FOLDER
 //     screen_tour --focus OUT_FOLDER
+//     screen_tour --sprache CODE OUT_FOLDER
 //
 // With --zeichen the same tour is taken with the colours' marks shown from the start. With
 // --focus it walks the road by keyboard instead and writes what a person sees, the focus frame
@@ -19,6 +20,8 @@
 
 #include "core/solution.h"
 #include "harness.h"
+#include "platform/message_box.h"
+#include "platform/translations.h"
 #include "screen_walk.h"
 
 namespace {
@@ -30,6 +33,30 @@ void TakeTour(int width, int height, const QString& out, bool colourMarks) {
     const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     if (!h.Form().Form.Window().Image().save(file))
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+  });
+}
+
+void TakeTranslatedTour(int width, int height, const QString& out) {
+  const QString folder = out + QStringLiteral("/%1x%2").arg(width).arg(height);
+  QDir().mkpath(folder);
+  WalkEveryScreen(width, height, false, [&](ProgramHarness& h, const QString& name) {
+    TForm1& f = h.Form();
+    if (!f.Form.Window().Image().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+    if (name.endsWith(QStringLiteral("finished"))) {
+      h.Click(f.sh_Printer, 1, 1);
+      h.lastPage.save(folder + QStringLiteral("/sheet.png"));
+    }
+    if (name.endsWith(QStringLiteral("sound-off"))) {
+      h.dialogs.answers.push_back(MsgButton::No);
+      h.Click(f.sh_Ende, 1, 1);
+      int n = 0;
+      for (const RecordedMessage& m : h.dialogs.messages) {
+        ProgramMessageBox box(&f.Form, m.kind, m.text, m.buttons, QPixmap());
+        box.adjustSize();
+        box.grab().save(folder + QStringLiteral("/message-%1.png").arg(++n));
+      }
+    }
   });
 }
 
@@ -125,9 +152,10 @@ int main(int argc, char** argv) {
   const bool colourMarks = argc == 3 && std::strcmp(argv[1], "--zeichen") == 0;
   const bool focus = argc == 3 && std::strcmp(argv[1], "--focus") == 0;
   const bool hashes = argc == 2 && std::strcmp(argv[1], "--hashes") == 0;
-  if (argc != 2 && !colourMarks && !focus) {
+  const bool language = argc == 4 && std::strcmp(argv[1], "--sprache") == 0;
+  if (argc != 2 && !colourMarks && !focus && !language) {
     std::fprintf(stderr,
-                 "usage: screen_tour [--zeichen | --focus] OUT_FOLDER\n"
+                 "usage: screen_tour [--zeichen | --focus | --sprache CODE] OUT_FOLDER\n"
                  "       screen_tour --hashes > tests/program/screens.sha256\n");
     return 2;
   }
@@ -143,6 +171,12 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[argc - 1]);
   if (focus) {
     for (const auto& [w, h] : {std::pair{800, 600}, {1920, 1080}}) TakeFocusTour(w, h, out);
+    return 0;
+  }
+  if (language) {
+    const ProgramTranslations translations(QString::fromLocal8Bit(argv[2]),
+                                           QStringLiteral(ZIMBALU_BUILD_DIR "/Sprachen"));
+    for (const auto& [w, h] : {std::pair{800, 600}, {1920, 1080}}) TakeTranslatedTour(w, h, out);
     return 0;
   }
   for (const auto& [w, h] : kWalkSizes) TakeTour(w, h, out, colourMarks);
