@@ -11,7 +11,8 @@ std::string KindEntries(const char* KindTexts::*description, ShownTextOf shown) 
   std::string entries;
   for (const KindTexts& kind : Kinds) {
     const std::string mask = std::string("*") + kind.extension;
-    entries += "|" + Shown(shown, kind.*description) + " (" + mask + ")|" + mask;
+    entries.append("|").append(Shown(shown, kind.*description)).append(" (");
+    entries.append(mask).append(")|").append(mask);
   }
   return entries;
 }
