@@ -41,6 +41,11 @@ int TextWidth14(Canvas& c, const QString& text) {
   return c.TextWidth(text);
 }
 
+int TextWidth10(Canvas& c, const QString& text) {
+  c.font = Font{QStringLiteral("Arial"), 10};
+  return c.TextWidth(text);
+}
+
 QRect StatusBand(const TGeometry& g) {
   return QRect(130, g.H - 135, g.W - 130, 25);
 }

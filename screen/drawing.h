@@ -24,6 +24,7 @@ void WriteSmallText(Canvas& c, int x, int y, const QString& text);
 void WriteTextRight(Canvas& c, int x, int y, const QString& text);
 // The width the text takes in Arial 14.
 int TextWidth14(Canvas& c, const QString& text);
+int TextWidth10(Canvas& c, const QString& text);
 
 // The status band, from x = 130 to the right edge, 25 pixels high above the button row. Its line
 // stands on the bare background, centred on the full width, leading blanks included, and is cut

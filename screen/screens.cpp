@@ -30,11 +30,18 @@ struct Screen {
   void Icon(::Icon icon) const { DrawIcon(c, art, s, icon); }
   // A caption of screen/captions.h, translated.
   void Caption(int x, const char* caption) const {
-    WriteSmallText(c, x, g.CaptionTop, ShownCaption(caption));
+    CaptionCentredAsGerman(x, caption, ShownCaption(caption));
   }
   // A kind's caption of core/kinds.h, translated.
   void KindCaption(int x, const char* caption) const {
-    WriteSmallText(c, x, g.CaptionTop, QCoreApplication::translate("Kinds", caption));
+    CaptionCentredAsGerman(x, caption, QCoreApplication::translate("Kinds", caption));
+  }
+  // The captions' places were set for the German words, which start at x. A word of another
+  // language, shorter or longer, has its middle where the German word has it, under its button.
+  void CaptionCentredAsGerman(int x, const char* german, const QString& shown) const {
+    const QString source = QString::fromUtf8(german);
+    if (shown != source) x += (TextWidth10(c, source) - TextWidth10(c, shown)) / 2;
+    WriteSmallText(c, x, g.CaptionTop, shown);
   }
 };
 

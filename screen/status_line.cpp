@@ -32,11 +32,13 @@ QString InstructionFor(int kind) {
 }
 
 QString CompletionText(unsigned seconds, unsigned errors) {
+  // The time is a phrase of its own, so that each of the two counts takes its own plural.
+  const QString time =
+      QCoreApplication::translate("StatusLine", "%n Sekunden", nullptr, int(seconds));
   return QCoreApplication::translate(
-             "StatusLine",
-             "       Fertig! Du hast %1 Sekunden gebraucht und dabei %n Fehler gemacht!", nullptr,
-             int(errors))
-      .arg(seconds);
+             "StatusLine", "       Fertig! Du hast %1 gebraucht und dabei %n Fehler gemacht!",
+             nullptr, int(errors))
+      .arg(time);
 }
 
 QString CompletionTextWithoutTime(unsigned errors) {

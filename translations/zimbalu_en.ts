@@ -1239,13 +1239,6 @@ You have already started the program!!!!</translation>
         <translation>      Pick a colour in the model </translation>
     </message>
     <message numerus="yes">
-        <source>       Fertig! Du hast %1 Sekunden gebraucht und dabei %n Fehler gemacht!</source>
-        <translation>
-            <numerusform>       Done! You took %1 seconds and made %n mistake!</numerusform>
-            <numerusform>       Done! You took %1 seconds and made %n mistakes!</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>       Fertig! Du hast das ganze Muster gemalt und dabei %n Fehler gemacht!</source>
         <translation>
             <numerusform>       Done! You painted the whole pattern and made %n mistake!</numerusform>
@@ -1278,6 +1271,20 @@ You have already started the program!!!!</translation>
     <message>
         <source>         Lege fest, wie du das Muster malst. Klicke dann auf FERTIG!</source>
         <translation>         Choose how you will paint the pattern. Then click on DONE!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sekunden</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>       Fertig! Du hast %1 gebraucht und dabei %n Fehler gemacht!</source>
+        <translation>
+            <numerusform>       Done! You took %1 and made %n mistake!</numerusform>
+            <numerusform>       Done! You took %1 and made %n mistakes!</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

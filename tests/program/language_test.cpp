@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/translations.h"
+#include "screen/status_line.h"
 
 namespace {
 
@@ -71,4 +72,21 @@ TEST(Language, TheBuiltEnglishTranslationIsReadAndTranslatesTheProgram) {
   EXPECT_EQ(QCoreApplication::translate("MessageBox", "&Nein"), QStringLiteral("&Nein"));
   // Qt's own dialogs in German, as before there was any other language.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+TEST(Language, EachCountOfTheCompletionLineTakesItsOwnPluralInEnglish) {
+  const ProgramTranslations english(QStringLiteral("en"),
+                                    QStringLiteral(ZIMBALU_BUILD_DIR "/Sprachen"));
+  ASSERT_TRUE(english.ProgramTranslated());
+  struct Case {
+    unsigned seconds, errors;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, 1, "       Done! You took 1 second and made 1 mistake!"},
+      {1, 0, "       Done! You took 1 second and made 0 mistakes!"},
+      {75, 1, "       Done! You took 75 seconds and made 1 mistake!"},
+      {0, 3, "       Done! You took 0 seconds and made 3 mistakes!"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CompletionText(c.seconds, c.errors), c.line);
 }

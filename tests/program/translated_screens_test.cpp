@@ -50,7 +50,12 @@ std::vector<WrittenText> TextsOfTheScreen(TForm1& f) {
 // masks, numbers, paths and punctuation. Empty when the whole text came translated.
 QString Untranslated(const QString& text) {
   QString rest = text;
-  rest.remove(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]")));
+  // Innermost first: a translated phrase may stand inside a translated sentence.
+  const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\]"));
+  for (qsizetype before = -1; before != rest.size();) {
+    before = rest.size();
+    rest.remove(bracketed);
+  }
   rest.remove(
       QRegularExpression(QStringLiteral("\\b(Haus|Segelboot|Wellen|Fahne|Kreuz)(\\.m\\w\\w)?\\b")));
   rest.remove(QRegularExpression(QStringLiteral("/\\S*")));
