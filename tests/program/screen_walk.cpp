@@ -151,3 +151,14 @@ QString PictureHash(const QImage& picture) {
     }
   return QString::fromLatin1(hash.result().toHex());
 }
+
+std::map<QString, QString> RecordedScreens() {
+  std::map<QString, QString> recorded;
+  QFile file(QStringLiteral(ZIMBALU_SOURCE_DIR "/tests/program/screens.sha256"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return recorded;
+  while (!file.atEnd()) {
+    const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '));
+    if (fields.size() == 2) recorded[fields[0]] = fields[1];
+  }
+  return recorded;
+}

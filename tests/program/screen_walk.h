@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "harness.h"
@@ -21,3 +22,7 @@ inline constexpr std::pair<int, int> kWalkSizes[] = {
 
 // A picture's fingerprint: the SHA-256 of its pixels' colours, row by row, in hexadecimal.
 QString PictureHash(const QImage& picture);
+
+// The fingerprints recorded for every screen of the walk ("800x600/01-start" to its hash), as
+// tests/program/screens.sha256 holds them; empty when the file cannot be read.
+std::map<QString, QString> RecordedScreens();

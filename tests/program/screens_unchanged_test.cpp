@@ -2,7 +2,6 @@
 // while the colour marks are off and no key is pressed; and showing the marks or the keyboard's
 // focus frame and taking them away again leaves every screen as it was. A change that means to
 // change a picture records the screens anew: screen_tour --hashes > tests/program/screens.sha256
-#include <QFile>
 #include <QTest>
 #include <map>
 
@@ -11,17 +10,6 @@
 
 namespace {
 
-std::map<QString, QString> Recorded() {
-  std::map<QString, QString> recorded;
-  QFile file(QStringLiteral(ZIMBALU_SOURCE_DIR "/tests/program/screens.sha256"));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return recorded;
-  while (!file.atEnd()) {
-    const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '));
-    if (fields.size() == 2) recorded[fields[0]] = fields[1];
-  }
-  return recorded;
-}
-
 QString Key(int width, int height, const QString& name) {
   return QStringLiteral("%1x%2/%3").arg(width).arg(height).arg(name);
 }
@@ -29,7 +17,7 @@ QString Key(int width, int height, const QString& name) {
 }  // namespace
 
 TEST(Screens, EveryScreenIsThePictureRecordedForIt) {
-  const std::map<QString, QString> recorded = Recorded();
+  const std::map<QString, QString> recorded = RecordedScreens();
   ASSERT_FALSE(recorded.empty()) << "screens.sha256 is missing";
   QStringList differing;
   std::size_t walked = 0;
@@ -46,7 +34,7 @@ TEST(Screens, EveryScreenIsThePictureRecordedForIt) {
 }
 
 TEST(Screens, MarksAndAFocusFrameShownAndTakenAwayLeaveNothingBehind) {
-  const std::map<QString, QString> recorded = Recorded();
+  const std::map<QString, QString> recorded = RecordedScreens();
   ASSERT_FALSE(recorded.empty()) << "screens.sha256 is missing";
   for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
     QStringList differing;

@@ -4,7 +4,6 @@
 // tools; in English no text is
 // wider than its place: each lies on the screen and none overlaps another.
 #include <QAccessible>
-#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <map>
@@ -18,17 +17,6 @@ namespace {
 
 const QString kLanguages = QStringLiteral(ZIMBALU_BUILD_DIR "/Sprachen");
 const QString kPseudo = QStringLiteral(ZIMBALU_BUILD_DIR "/tests/pseudo");
-
-std::map<QString, QString> Recorded() {
-  std::map<QString, QString> recorded;
-  QFile file(QStringLiteral(ZIMBALU_SOURCE_DIR "/tests/program/screens.sha256"));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return recorded;
-  while (!file.atEnd()) {
-    const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '));
-    if (fields.size() == 2) recorded[fields[0]] = fields[1];
-  }
-  return recorded;
-}
 
 struct WrittenText {
   QRect place;
@@ -82,7 +70,7 @@ void HeardTexts(QAccessibleInterface* object, QStringList& heard) {
 }  // namespace
 
 TEST(TranslatedScreens, GermanIsTheRecordedPictureOnAGermanSystemAndOnOneWithoutALanguage) {
-  const std::map<QString, QString> recorded = Recorded();
+  const std::map<QString, QString> recorded = RecordedScreens();
   ASSERT_FALSE(recorded.empty()) << "screens.sha256 is missing";
   for (const char* system : {"de_DE", "C"}) {
     const QString language = ChosenLanguage({QStringLiteral("zimbalu")},
