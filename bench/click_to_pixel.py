@@ -41,6 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import driver  # noqa: E402
+from floor_program import build_floor  # noqa: E402
 
 FLOOR_SOURCE = r"""
 #include <QApplication>
@@ -197,18 +198,6 @@ def write_pattern(path):
         out.write(blob)
 
 
-def build_floor(folder):
-    source = os.path.join(folder, "floor_click.cpp")
-    with open(source, "w") as out:
-        out.write(FLOOR_SOURCE)
-    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], check=True,
-                           capture_output=True, text=True).stdout.split()
-    program = os.path.join(folder, "floor_click")
-    subprocess.run(["g++", "-std=c++17", "-O2", "-fPIC", source, "-o", program] + flags,
-                   check=True)
-    return program
-
-
 def painting_screen(session):
     """Brings the program to its painting screen with the pattern; returns the pattern's layout."""
     L = session.layout
@@ -265,7 +254,7 @@ def main():
         error_box = P.error_box()
         band = (130, P.status_top, width - 130, 25)
 
-        floor_program = build_floor(floor_session.temp)
+        floor_program = build_floor(floor_session.temp, "floor_click", FLOOR_SOURCE)
         grid = [str(P.paint_left), str(P.grid_top), str(P.cell)]
         floors = []
         for each, extra in ((floor_session, []),

@@ -35,6 +35,9 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+from floor_program import build_floor  # noqa: E402
+
 FLOOR_SOURCE = r"""
 #include <QApplication>
 #include <QPainter>
@@ -133,18 +136,6 @@ def watched_rows(picture):
         if all(abs(y - c) >= 4 for c in chosen):
             chosen.add(y)
     return sorted(chosen)
-
-
-def build_floor(folder):
-    source = os.path.join(folder, "floor.cpp")
-    with open(source, "w") as out:
-        out.write(FLOOR_SOURCE)
-    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], check=True,
-                           capture_output=True, text=True).stdout.split()
-    program = os.path.join(folder, "floor")
-    subprocess.run(["g++", "-std=c++17", "-O2", "-fPIC", source, "-o", program] + flags,
-                   check=True)
-    return program
 
 
 def start_xvfb(width, height):
@@ -319,7 +310,7 @@ def main():
     runtime = tempfile.mkdtemp(prefix="zimbalu-runtime-",
                                dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
     try:
-        floor = build_floor(temp)
+        floor = build_floor(temp, "floor", FLOOR_SOURCE)
         rows = []
         for width, height, scale in screens:
             rows.append(((width, height, scale),
