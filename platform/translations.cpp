@@ -3,14 +3,31 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <optional>
 
 namespace {
 
 const QString kSource = QStringLiteral("de");
 
-// "en-GB" and "en_GB" both as "en_GB"; the language alone ("en") is its part before the region.
+// "en-GB", "en_GB" and "EN-gb" all as "en_GB"; the language alone ("en") is its part before
+// the region.
 QString FileCode(QString language) {
-  return language.replace(QLatin1Char('-'), QLatin1Char('_'));
+  QStringList parts = language.replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'));
+  for (qsizetype i = 0; i < parts.size(); ++i)
+    parts[i] = i == 0 ? parts[i].toLower() : parts[i].toUpper();
+  return parts.join(QLatin1Char('_'));
+}
+
+// The language "--sprache CODE" or "--sprache=CODE" names; none without a code.
+std::optional<QString> NamedLanguage(const QStringList& arguments) {
+  const QString option = QStringLiteral("--sprache");
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == option && i + 1 < arguments.size()) return arguments[i + 1];
+    if (arguments[i].startsWith(option + QLatin1Char('=')) &&
+        arguments[i].size() > option.size() + 1)
+      return arguments[i].mid(option.size() + 1);
+  }
+  return std::nullopt;
 }
 
 // The code among the translated that the language asks for: itself, else its language without
@@ -28,9 +45,8 @@ QString Match(const QString& language, const QStringList& translated) {
 
 QString ChosenLanguage(const QStringList& arguments, const QStringList& systemLanguages,
                        const QStringList& translated) {
-  const qsizetype option = arguments.indexOf(QStringLiteral("--sprache"));
-  if (option >= 0 && option + 1 < arguments.size()) {
-    const QString named = Match(arguments[option + 1], translated);
+  if (const std::optional<QString> asked = NamedLanguage(arguments)) {
+    const QString named = Match(*asked, translated);
     return named.isEmpty() ? kSource : named;
   }
   for (const QString& language : systemLanguages) {

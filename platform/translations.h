@@ -5,10 +5,11 @@
 #include <QTranslator>
 
 // The language the program speaks, as a code of the program's translation files ("de", "en"):
-// the one `--sprache CODE` names among the arguments; else the first of the system's languages
-// (QLocale::uiLanguages: LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that is German or has a
-// translation in `translated`; German wherever none has. A named language without a translation
-// is German, too. German is the source language and needs no translation.
+// the one `--sprache CODE` (or `--sprache=CODE`, in any case) names among the arguments; else
+// the first of the system's languages (QLocale::uiLanguages: LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG) that is German or has a translation in `translated`; German wherever none has. A named
+// language without a translation is German, too. German is the source language and needs no
+// translation.
 QString ChosenLanguage(const QStringList& arguments, const QStringList& systemLanguages,
                        const QStringList& translated);
 

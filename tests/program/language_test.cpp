@@ -41,6 +41,10 @@ TEST(Language, FollowsTheOptionThenTheSystemAndIsGermanWhereNoTranslationExists)
       {"--sprache of an untranslated one", {zimbalu, option, "fr"}, {"en-GB"}, "de"},
       {"--sprache among other options", {zimbalu, "--zeichen", option, "en"}, {"C"}, "en"},
       {"--sprache with nothing after it", {zimbalu, option}, {"en-GB"}, "en"},
+      {"--sprache EN, as a teacher may type it", {zimbalu, option, "EN"}, {"de-DE"}, "en"},
+      {"--sprache PT-br", {zimbalu, option, "PT-br"}, {"de-DE"}, "pt_BR"},
+      {"--sprache=en", {zimbalu, "--sprache=en"}, {"de-DE"}, "en"},
+      {"--sprache= with nothing after it", {zimbalu, "--sprache="}, {"en-GB"}, "en"},
   };
   for (const LanguageCase& c : cases)
     EXPECT_EQ(ChosenLanguage(c.arguments, c.system, translated), QString::fromUtf8(c.chosen))
