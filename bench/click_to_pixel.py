@@ -41,7 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import driver  # noqa: E402
-from floor_program import build_floor  # noqa: E402
+from real_screen import XDisplay, build_floor  # noqa: E402
 
 FLOOR_SOURCE = r"""
 #include <QApplication>
@@ -125,38 +125,16 @@ TIME_LIMIT = 2.0  # seconds a press may take to show before the run is given up
 SETTLE = 0.03  # seconds between a press's release and the next press
 
 
-class XScreen:
-    """Presses and reads back the screen of one X display through libX11 and libXtst."""
+class XScreen(XDisplay):
+    """Presses and reads back the screen of one X display, the presses through libXtst."""
 
     def __init__(self, display):
-        self.x = ctypes.CDLL("libX11.so.6")
+        super().__init__(display)
         self.xtst = ctypes.CDLL("libXtst.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x.XGetImage.restype = ctypes.c_void_p
-        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        self.x.XDestroyImage.argtypes = [ctypes.c_void_p]
-        self.x.XFlush.argtypes = [ctypes.c_void_p]
-        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                                    ctypes.c_int, ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                    ctypes.c_ulong]
-        self.display = self.x.XOpenDisplay(display.encode())
-        if not self.display:
-            raise SystemExit("cannot open display " + display)
-        self.root = self.x.XDefaultRootWindow(self.display)
-
-    def area(self, x, y, width, height):
-        """The pixels of the rectangle, as bytes of 4 a pixel."""
-        image = self.x.XGetImage(self.display, self.root, x, y, width, height, 0xFFFFFFFF, 2)
-        data = ctypes.c_void_p.from_address(image + 16).value  # XImage's data pointer
-        pixels = ctypes.string_at(data, width * height * 4)
-        self.x.XDestroyImage(image)
-        return pixels
 
     def move(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)

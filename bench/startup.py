@@ -24,7 +24,6 @@ screen of size/r logical pixels at r device pixels to each.
 """
 
 import argparse
-import ctypes
 import os
 import shutil
 import signal
@@ -36,7 +35,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
-from floor_program import build_floor  # noqa: E402
+from real_screen import XDisplay, build_floor  # noqa: E402
 
 FLOOR_SOURCE = r"""
 #include <QApplication>
@@ -84,40 +83,18 @@ MUSIC_SETTLE = 2.0
 AUDIBLE = 300
 
 
-class Screen:
-    """Reads rows of the root window of an X display through Xlib."""
+class Screen(XDisplay):
+    """Reads rows of the root window of an X display."""
 
     def __init__(self, display, width, height):
-        self.x = ctypes.CDLL("libX11.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x.XGetImage.restype = ctypes.c_void_p
-        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        self.x.XDestroyImage.argtypes = [ctypes.c_void_p]
-        self.x.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
-                                        ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
-                                        ctypes.c_int, ctypes.c_int]
-        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.display = self.x.XOpenDisplay(display.encode())
-        if not self.display:
-            raise SystemExit("cannot open display " + display)
-        self.root = self.x.XDefaultRootWindow(self.display)
+        super().__init__(display)
         self.width, self.height = width, height
         # The pointer rests in the top-left corner, away from every button and its tooltip.
         self.x.XWarpPointer(self.display, 0, self.root, 0, 0, 0, 0, 0, 0)
         self.x.XSync(self.display, 0)
 
     def row(self, y):
-        ZPIXMAP, ALL_PLANES = 2, 0xFFFFFFFF
-        image = self.x.XGetImage(self.display, self.root, 0, y, self.width, 1, ALL_PLANES, ZPIXMAP)
-        # XImage: width, height, xoffset, format, then the data pointer at offset 16.
-        data = ctypes.c_void_p.from_address(image + 16).value
-        pixels = ctypes.string_at(data, self.width * 4)
-        self.x.XDestroyImage(image)
-        return pixels
+        return self.area(0, y, self.width, 1)
 
     def rows(self, which=None):
         return [self.row(y) for y in (which if which is not None else range(self.height))]
