@@ -78,6 +78,11 @@ class FormWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The form draws its own focus rings. QWidget's own handling of the focus would repaint the
+  // whole window each time it gains or loses the focus (on the start screen, right after the
+  // first picture), and at 4K that is 33 MB to copy for nothing.
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   bool TellKey(QEvent* event);

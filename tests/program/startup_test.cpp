@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/solution.h"
 #include "harness.h"
@@ -28,6 +29,29 @@ TEST(Startup, StartValuesAndStartScreen) {
   EXPECT_EQ(h.audio.calls[0].second, s.PicturesFolder + "start.mid");
   EXPECT_TRUE(f.sh_Open.Visible());
   EXPECT_FALSE(f.sh_Delete.Visible());
+}
+
+// The window's focus and activation come right after the first picture; they change nothing that
+// is drawn, so they repaint nothing (the whole screen, at 4K, would be 33 MB copied again).
+TEST(Startup, TheWindowGainingAndLosingTheFocusRepaintsNothing) {
+  ProgramHarness h;
+  TForm1& f = h.Start();
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  f.Form.installEventFilter(&counter);
+  f.Form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form));
+  f.Form.clearFocus();
+  QCoreApplication::processEvents();
+  f.Form.setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.Form.hasFocus());
+  EXPECT_EQ(counter.paints, 0);
 }
 
 TEST(Startup, PatternGridsFlagsAndFoldersStartCleared) {
