@@ -2,16 +2,18 @@
 """Start-up time and peak memory of the program against a floor, run by hand.
 
 The floor is the least any Qt program of this kind can do: a plain window that fills the screen
-and paints two grids. This script builds it from the few lines below, then starts the program and
-the floor by turns on one private virtual screen (Xvfb) and measures for each start
+and paints two grids. The text floor is that window writing, as well, one line of text in each of
+the three sizes the program writes in: the least any program with text can do, which sets up the
+system's fonts first. This script builds both from the few lines below, then starts the program
+and the two floors by turns on one private virtual screen (Xvfb) and measures for each start
 
   - the time from starting the process until the screen shows its finished first picture (the
     picture it shows once everything has settled, learnt from a first start of each),
   - the peak resident memory (VmHWM), read two seconds after that, while the start music plays,
   - for the program, when its start music is first heard, through SDL's disk driver.
 
-It prints, for each screen, the medians, their ratio and the peak memory of both, and at the end
-one row a screen. Measure a release build on a quiet machine (see `uptime`); the figures of a
+It prints, for each screen, the medians, the program's ratios to both floors and the peak memory
+of each, and at the end one row a screen. Measure a release build on a quiet machine (see `uptime`); the figures of a
 sanitizer build mean nothing.
 
     bench/startup.py --program build-rel/zimbalu [--runs 9] [--size 1024x768] [--scale 1]
@@ -19,7 +21,7 @@ sanitizer build mean nothing.
         --size 1024x768 --size 1920x1080 --size 3840x2160@2
 
 A size is the virtual screen's in device pixels; `@r` after it, or `--scale r` for every size
-without one, starts both the program and the floor with QT_SCALE_FACTOR=r, so that they see a
+without one, starts the program and both floors with QT_SCALE_FACTOR=r, so that they see a
 screen of size/r logical pixels at r device pixels to each.
 """
 
@@ -57,6 +59,14 @@ class Floor : public QWidget {
           p.fillRect(box, QColor(245, 245, 245));
           p.drawRect(box);
         }
+#ifdef WITH_TEXT
+    for (const int pixels : {13, 19, 27}) {
+      QFont font(QStringLiteral("Arial"));
+      font.setPixelSize(pixels);
+      p.setFont(font);
+      p.drawText(width() / 10, 40 + 2 * pixels, QStringLiteral("Wähle ein Muster und male es nach!"));
+    }
+#endif
   }
 };
 
@@ -232,17 +242,17 @@ def parse_size(text, scale):
     return width, height, float(at) if at else scale
 
 
-def measure(program, floor, temp, runtime, width, height, scale, runs):
-    """The medians of one screen: (start, peak RSS, music) of the program, and of the floor."""
+def measure(program, floors, temp, runtime, width, height, scale, runs):
+    """The medians of one screen: (start, peak RSS) of the program, and of each floor."""
     xvfb = None
     try:
         xvfb, display = start_xvfb(width, height)
         runner = Runner(Screen(display, width, height), display, temp, runtime, scale)
-        for each in (program, floor):
+        for each in (program,) + floors:
             runner.learn(each)
-        results = {program: [], floor: []}
+        results = {each: [] for each in (program,) + floors}
         for _ in range(runs):
-            for each in (program, floor):
+            for each in (program,) + floors:
                 results[each].append(runner.run(each))
     finally:
         if xvfb:
@@ -255,16 +265,18 @@ def measure(program, floor, temp, runtime, width, height, scale, runs):
 
     print("screen %dx%d at scale %g, load average before: %s" %
           (width, height, scale, " ".join(open("/proc/loadavg").read().split()[:3])))
-    for name, each in (("program", program), ("floor", floor)):
+    floor, text_floor = floors
+    for name, each in (("program", program), ("floor", floor), ("text floor", text_floor)):
         times = " ".join("%.0f" % (r[0] * 1000) for r in results[each])
-        print("%-8s start %6.1f ms (median of %d: %s)  peak RSS %5.1f MB" %
+        print("%-10s start %6.1f ms (median of %d: %s)  peak RSS %5.1f MB" %
               (name, median(each, 0) * 1000, runs, times, median(each, 1) / 1024))
-    print("ratio    %.2f" % (median(program, 0) / median(floor, 0)))
+    print("ratio      %.2f to the floor, %.2f to the text floor" %
+          (median(program, 0) / median(floor, 0), median(program, 0) / median(text_floor, 0)))
     heard = median(program, 2)
     print("music    %s" % ("first heard %.0f ms after the first picture (median)" % (heard * 1000)
                            if heard is not None else "not heard"))
     sys.stdout.flush()
-    return tuple(median(program, f) for f in (0, 1)), tuple(median(floor, f) for f in (0, 1))
+    return [tuple(median(each, f) for f in (0, 1)) for each in (program,) + floors]
 
 
 def main():
@@ -287,19 +299,22 @@ def main():
     runtime = tempfile.mkdtemp(prefix="zimbalu-runtime-",
                                dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
     try:
-        floor = build_floor(temp, "floor", FLOOR_SOURCE)
+        floors = (build_floor(temp, "floor", FLOOR_SOURCE),
+                  build_floor(temp, "textfloor", "#define WITH_TEXT\n" + FLOOR_SOURCE))
         rows = []
         for width, height, scale in screens:
             rows.append(((width, height, scale),
-                         measure(program, floor, temp, runtime, width, height, scale, args.runs)))
+                         measure(program, floors, temp, runtime, width, height, scale, args.runs)))
             print()
-        print("%-20s %14s %12s %6s %17s %15s" % ("screen", "program start", "floor start",
-                                                  "ratio", "program peak RSS", "floor peak RSS"))
-        for (width, height, scale), ((start, rss), (floor_start, floor_rss)) in rows:
+        print("%-14s %13s %11s %6s %16s %14s | %10s %6s %11s" % (
+            "screen", "program start", "floor start", "ratio", "program peak RSS",
+            "floor peak RSS", "text floor", "ratio", "its peak RSS"))
+        for (width, height, scale), ((start, rss), (floor_start, floor_rss),
+                                     (text_start, text_rss)) in rows:
             name = "%dx%d" % (width, height) + (" @%g" % scale if scale != 1 else "")
-            print("%-20s %11.0f ms %9.0f ms %6.2f %14.1f MB %12.1f MB" %
+            print("%-14s %10.0f ms %8.0f ms %6.2f %13.1f MB %11.1f MB | %7.0f ms %6.2f %8.1f MB" %
                   (name, start * 1000, floor_start * 1000, start / floor_start, rss / 1024,
-                   floor_rss / 1024))
+                   floor_rss / 1024, text_start * 1000, start / text_start, text_rss / 1024))
         print("%d starts of each a screen; load average after: %s" %
               (args.runs, " ".join(open("/proc/loadavg").read().split()[:3])))
     finally:
