@@ -6,6 +6,7 @@
 #include "app/shape_handlers.h"
 #include "app/startup.h"
 #include "designer/design_recovery.h"
+#include "screen/counters.h"
 #include "screen/show.h"
 
 namespace {
@@ -59,6 +60,10 @@ void WireEvents(TForm1& f) {
   };
   f.Form.onPointerPress = [&f] { FormPointerPress(f); };
   f.Form.onFormPaint = [&f] { FormPaint(f); };
+  // While a child paints, the counters' next numbers are made ready between her presses.
+  f.Form.onPictureSent = [&f] {
+    if (f.s.AppMode == msPainting) PrepareNextCounts(f.ScreenBuffer, f.s);
+  };
   f.Form.onCloseRequest = [&f] { return FormCloseQuery(f); };
 }
 

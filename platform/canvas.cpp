@@ -120,7 +120,9 @@ int Canvas::Height() const {
 }
 
 void Canvas::SetRatio(double ratio) {
+  const double was = ratio_;
   ratio_ = ratio > 0 ? ratio : 1.0;
+  if (ratio_ != was) textPictures_.clear();
 }
 
 int Canvas::ToDevice(int x) const {
@@ -290,6 +292,69 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   // The line's baseline where drawText at (x, y + ascent) puts it.
   const QTextLayout& shaped = Shaped(m, text);
   shaped.draw(&p, QPointF(x, y + fm.ascent() - shaped.lineAt(0).ascent()));
+}
+
+bool Canvas::TextPicture::Is(const TextPicture& other) const {
+  return font.name == other.font.name && font.points == other.font.points &&
+         ground == other.ground && offset == other.offset && colour == other.colour &&
+         text == other.text;
+}
+
+const QImage* Canvas::GroundPicture(const QRect& ground, TColor colour, int x, int y,
+                                    const QString& text) {
+  TextPicture wanted{font, ground.size(), QPoint(x, y) - ground.topLeft(), colour, text, {}};
+  for (const TextPicture& kept : textPictures_)
+    if (kept.Is(wanted)) return &kept.pixels;
+  MeasuredFont& m = Measured();
+  // The line, with room for the soft edge of its last letter.
+  if (!ground.contains(QRect(x, y, TextWidth(text) + 2, m.metrics.height()))) return nullptr;
+  // The ground's device pixels, the text drawn where it lies on the whole surface: the same
+  // scaling as there, shifted by whole device pixels, so every letter falls as it falls there.
+  const QRect device = ToDevice(ground);
+  wanted.pixels = QImage(device.size(), QImage::Format_RGB32);
+  wanted.pixels.fill(ToRgb(colour));
+  if (!text.isEmpty()) {
+    QPainter p(&wanted.pixels);
+    p.setWorldTransform(QTransform(ratio_, 0, 0, ratio_, -device.x(), -device.y()));
+    p.setPen(Qt::black);
+    const QTextLayout& shaped = Shaped(m, text);
+    shaped.draw(&p, QPointF(x, y + m.metrics.ascent() - shaped.lineAt(0).ascent()));
+  }
+  constexpr std::size_t kKept = 12;
+  if (textPictures_.size() >= kKept) textPictures_.erase(textPictures_.begin());
+  textPictures_.push_back(std::move(wanted));
+  return &textPictures_.back().pixels;
+}
+
+void Canvas::TextOnGround(const QRect& ground, TColor colour, int x, int y,
+                          const QString& text) {
+  const QImage* picture =
+      Clipped(ground).isEmpty() ? nullptr : GroundPicture(ground, colour, x, y, text);
+  if (!picture) {
+    FillDevice(ToDevice(ground), colour);
+    const BrushStyle style = brush.style;
+    brush.style = BrushStyle::Clear;
+    TextOut(x, y, text);
+    brush.style = style;
+    return;
+  }
+  if (textWritten) textWritten(QRect(x, y, TextWidth(text), TextHeight(text)), text);
+  // The picture's device pixels go one to one onto the ground's, under the clip.
+  const QRect device = ToDevice(ground);
+  const QRect to = device.intersected(DrawableDevice());
+  if (to.isEmpty()) return;
+  const qsizetype stride = image_.bytesPerLine();
+  const auto pixel = static_cast<qsizetype>(sizeof(QRgb));
+  uchar* bits = image_.bits();
+  for (int row = to.top(); row <= to.bottom(); ++row)
+    std::memcpy(bits + row * stride + to.left() * pixel,
+                picture->constScanLine(row - device.top()) + (to.left() - device.left()) * pixel,
+                static_cast<std::size_t>(to.width() * pixel));
+}
+
+void Canvas::PrepareTextOnGround(const QRect& ground, TColor colour, int x, int y,
+                                 const QString& text) {
+  GroundPicture(ground, colour, x, y, text);
 }
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {

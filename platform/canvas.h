@@ -113,6 +113,16 @@ class Canvas {
   // font: tests see what a screen says and where.
   std::function<void(const QRect& place, const QString& text)> textWritten;
   int TextWidth(const QString& text) const;
+  // Fills `ground` with the colour and writes the text on it at (x, y) in the current font, as
+  // FillRect and TextOut with a clear brush would, pixel for pixel. The ground's pixels are kept
+  // as a picture (a few of the last, for this canvas's ratio), so that the same text on the same
+  // ground is copied the next time rather than shaped and blended again: the counters' boxes.
+  // A text that would reach outside its ground is written as TextOut writes it.
+  void TextOnGround(const QRect& ground, TColor colour, int x, int y, const QString& text);
+  // Makes the picture TextOnGround would keep, drawing nothing: for the number a counter will
+  // show next, while the program waits for the next press.
+  void PrepareTextOnGround(const QRect& ground, TColor colour, int x, int y,
+                           const QString& text);
   // Writes the text's letters to fill the box, centred, in one ink (PaintTextInBox).
   void TextInBox(const QRectF& box, const QString& text, TColor ink);
   int TextHeight(const QString& text) const;
@@ -153,6 +163,21 @@ class Canvas {
   static const QTextLayout& Shaped(MeasuredFont& m, const QString& text);
   // Fills the device pixels of the rectangle, clipped to the surface.
   void FillDevice(const QRect& device, TColor color);
+  // A text on a ground of one colour, as TextOnGround keeps it: its ground's device pixels.
+  struct TextPicture {
+    Font font;
+    QSize ground;   // logical
+    QPoint offset;  // of the text from the ground's top-left corner, logical
+    TColor colour;
+    QString text;
+    QImage pixels;
+    bool Is(const TextPicture& other) const;
+  };
+  // The kept picture of the text on its ground, drawn first if need be; null when the text
+  // reaches outside its ground.
+  const QImage* GroundPicture(const QRect& ground, TColor colour, int x, int y,
+                              const QString& text);
+  std::vector<TextPicture> textPictures_;  // the oldest first
   // The painter kept open. A copy of the canvas starts without one, and the canvas copied or
   // moved from ends its own first: a painter must never draw on pixels another image shares.
   class KeptPainter {

@@ -196,6 +196,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     QTimer::singleShot(0, this, [this] {
       waitAsked_ = false;
       WaitForTheShownPicture();
+      if (onPictureSent) onPictureSent();
     });
   }
 }

@@ -51,6 +51,10 @@ class FormWidget : public QWidget {
   // picture: the moment for work that the start screen need not wait for.
   std::function<void()> onFirstPicture;
 
+  // Runs from the event loop after the window system was handed what a paint painted, once
+  // nothing else waits: the moment to make ready what the next press will draw.
+  std::function<void()> onPictureSent;
+
   // A key pressed while the form or one of the controls over it has the keyboard focus, Tab and
   // Shift+Tab included: true when the program used it, and then no control sees it.
   std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKey;

@@ -34,15 +34,31 @@ QRect Strip(const TGeometry& g, const CounterBox& box) {
                25);
 }
 
-void DrawBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned value) {
-  if (c.Clipped(Strip(g, box)).isEmpty()) return;
+// A counter's box with its number: the ground filled in the box's colour and the text's place.
+struct Shown {
+  QRect ground;
+  QPoint text;
+  QString number;
+};
+
+Shown ShownBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned value) {
   constexpr int kRoomRight = 3;
-  const QString number = QString::number(value);
+  QString number = QString::number(value);
   const int width =
       std::max(box.boxWidth, box.textOffset - box.boxOffset + TextWidth14(c, number) + kRoomRight);
-  c.brush = Brush{box.colour, BrushStyle::Solid};
-  c.FillRect(QRect(box.labelLeft + box.boxOffset, g.CounterTop, width, 25));
-  WriteText(c, box.labelLeft + box.textOffset, g.CounterTop, number);
+  return {QRect(box.labelLeft + box.boxOffset, g.CounterTop, width, 25),
+          QPoint(box.labelLeft + box.textOffset, g.CounterTop), std::move(number)};
+}
+
+void DrawBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned value) {
+  if (c.Clipped(Strip(g, box)).isEmpty()) return;
+  const Shown shown = ShownBox(c, g, box, value);
+  c.TextOnGround(shown.ground, box.colour, shown.text.x(), shown.text.y(), shown.number);
+}
+
+void PrepareBox(Canvas& c, const TGeometry& g, const CounterBox& box, unsigned value) {
+  const Shown shown = ShownBox(c, g, box, value);
+  c.PrepareTextOnGround(shown.ground, box.colour, shown.text.x(), shown.text.y(), shown.number);
 }
 
 }  // namespace
@@ -58,6 +74,14 @@ void DrawCounters(Canvas& c, const AppState& s) {
   WriteText(c, g.ErrorCountLeft, g.CounterTop, ShownCaption(kLabelErrors));
   DrawBox(c, g, RightBox(g), s.Exercise.RightCount);
   DrawBox(c, g, ErrorBox(g), s.Exercise.ErrorCount);
+}
+
+void PrepareNextCounts(Canvas& c, const AppState& s) {
+  const TGeometry& g = s.Geo;
+  const TExercise& ex = s.Exercise;
+  if (s.School.Clock) PrepareBox(c, g, TimeBox(g), ex.ElapsedSeconds + 1u);
+  PrepareBox(c, g, RightBox(g), ex.RightCount + 1u);
+  PrepareBox(c, g, ErrorBox(g), ex.ErrorCount + 1u);
 }
 
 QRect TimeCountStrip(const TGeometry& g) {

@@ -75,3 +75,45 @@ TEST(CanvasText, AWrittenTextIsWhatDrawTextDraws) {
           EXPECT_EQ(canvas.TextWidth(text), QFontMetrics(font).horizontalAdvance(text));
         }
 }
+
+// A counter's number on its box is the box filled and the number written on it, pixel for pixel,
+// whether its picture is drawn then, was kept from before or was prepared ahead; under a clip
+// that cuts the box only the clip's part changes. A number too wide for its box is written all
+// the same.
+TEST(CanvasText, ATextOnItsGroundIsTheGroundFilledAndTheTextWritten) {
+  const TColor green = MakeColor(209, 255, 196);
+  for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+    for (const QString& number : {QStringLiteral("0"), QStringLiteral("17"), QStringLiteral("404"),
+                                  QStringLiteral("65535")})
+      for (const int how : {0, 1, 2})  // drawn then, drawn again, prepared first
+        for (const bool clipped : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", \"" << number.toStdString()
+                                          << "\", way " << how << ", clipped " << clipped);
+          const QRect ground(33, 11, 57, 25);
+          Canvas expected;
+          expected.SetRatio(ratio);
+          expected.SetSizeUndrawn(120, 50);
+          expected.Image() = Striped(120, 50, ratio);
+          Canvas canvas = expected;
+          canvas.Image() = expected.Image().copy();
+          const auto clip = [&](Canvas& c) {
+            if (clipped) c.SetClip(QRect(51, 0, 60, 30));
+          };
+          clip(expected);
+          expected.font = Font{QStringLiteral("Arial"), 14};
+          expected.brush = Brush{green, BrushStyle::Solid};
+          expected.FillRect(ground);
+          expected.brush.style = BrushStyle::Clear;
+          expected.TextOut(38, 11, number);
+          canvas.font = Font{QStringLiteral("Arial"), 14};
+          if (how == 1) canvas.TextOnGround(ground, green, 38, 11, number);
+          if (how == 2) canvas.PrepareTextOnGround(ground, green, 38, 11, number);
+          canvas.Image() = Striped(120, 50, ratio);
+          clip(canvas);
+          QStringList told;
+          canvas.textWritten = [&told](const QRect&, const QString& text) { told << text; };
+          canvas.TextOnGround(ground, green, 38, 11, number);
+          EXPECT_TRUE(canvas.Image() == expected.Image());
+          EXPECT_EQ(told, QStringList{number});
+        }
+}
