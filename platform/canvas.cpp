@@ -300,14 +300,13 @@ bool Canvas::TextPicture::Is(const TextPicture& other) const {
          text == other.text;
 }
 
-const QImage* Canvas::GroundPicture(const QRect& ground, TColor colour, int x, int y,
-                                    const QString& text) {
+void Canvas::PrepareTextOnGround(const QRect& ground, TColor colour, int x, int y,
+                                 const QString& text) {
   TextPicture wanted{font, ground.size(), QPoint(x, y) - ground.topLeft(), colour, text, {}};
-  for (const TextPicture& kept : textPictures_)
-    if (kept.Is(wanted)) return &kept.pixels;
+  if (Kept(wanted)) return;
   MeasuredFont& m = Measured();
   // The line, with room for the soft edge of its last letter.
-  if (!ground.contains(QRect(x, y, TextWidth(text) + 2, m.metrics.height()))) return nullptr;
+  if (!ground.contains(QRect(x, y, TextWidth(text) + 2, m.metrics.height()))) return;
   // The ground's device pixels, the text drawn where it lies on the whole surface: the same
   // scaling as there, shifted by whole device pixels, so every letter falls as it falls there.
   const QRect device = ToDevice(ground);
@@ -323,14 +322,19 @@ const QImage* Canvas::GroundPicture(const QRect& ground, TColor colour, int x, i
   constexpr std::size_t kKept = 12;
   if (textPictures_.size() >= kKept) textPictures_.erase(textPictures_.begin());
   textPictures_.push_back(std::move(wanted));
-  return &textPictures_.back().pixels;
+}
+
+const Canvas::TextPicture* Canvas::Kept(const TextPicture& wanted) const {
+  for (const TextPicture& kept : textPictures_)
+    if (kept.Is(wanted)) return &kept;
+  return nullptr;
 }
 
 void Canvas::TextOnGround(const QRect& ground, TColor colour, int x, int y,
                           const QString& text) {
-  const QImage* picture =
-      Clipped(ground).isEmpty() ? nullptr : GroundPicture(ground, colour, x, y, text);
-  if (!picture) {
+  const TextPicture wanted{font, ground.size(), QPoint(x, y) - ground.topLeft(), colour, text, {}};
+  const TextPicture* kept = Kept(wanted);
+  if (!kept) {
     FillDevice(ToDevice(ground), colour);
     const BrushStyle style = brush.style;
     brush.style = BrushStyle::Clear;
@@ -348,14 +352,10 @@ void Canvas::TextOnGround(const QRect& ground, TColor colour, int x, int y,
   uchar* bits = image_.bits();
   for (int row = to.top(); row <= to.bottom(); ++row)
     std::memcpy(bits + row * stride + to.left() * pixel,
-                picture->constScanLine(row - device.top()) + (to.left() - device.left()) * pixel,
+                kept->pixels.constScanLine(row - device.top()) + (to.left() - device.left()) * pixel,
                 static_cast<std::size_t>(to.width() * pixel));
 }
 
-void Canvas::PrepareTextOnGround(const QRect& ground, TColor colour, int x, int y,
-                                 const QString& text) {
-  GroundPicture(ground, colour, x, y, text);
-}
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
   if (!Reaches(box)) return;

@@ -114,13 +114,13 @@ class Canvas {
   std::function<void(const QRect& place, const QString& text)> textWritten;
   int TextWidth(const QString& text) const;
   // Fills `ground` with the colour and writes the text on it at (x, y) in the current font, as
-  // FillRect and TextOut with a clear brush would, pixel for pixel. The ground's pixels are kept
-  // as a picture (a few of the last, for this canvas's ratio), so that the same text on the same
-  // ground is copied the next time rather than shaped and blended again: the counters' boxes.
-  // A text that would reach outside its ground is written as TextOut writes it.
+  // FillRect and TextOut with a clear brush would, pixel for pixel. Where the picture of this text
+  // on this ground was made ready (PrepareTextOnGround), it is copied instead: no shaping and
+  // blending of letters then, as a counter's box needs on a press.
   void TextOnGround(const QRect& ground, TColor colour, int x, int y, const QString& text);
-  // Makes the picture TextOnGround would keep, drawing nothing: for the number a counter will
-  // show next, while the program waits for the next press.
+  // Draws and keeps the picture TextOnGround copies, drawing nothing on the surface: for the
+  // number a counter shows next, while the program waits for the next press. The last few are
+  // kept, at the canvas's ratio; a text that would reach outside its ground is not.
   void PrepareTextOnGround(const QRect& ground, TColor colour, int x, int y,
                            const QString& text);
   // Writes the text's letters to fill the box, centred, in one ink (PaintTextInBox).
@@ -173,10 +173,7 @@ class Canvas {
     QImage pixels;
     bool Is(const TextPicture& other) const;
   };
-  // The kept picture of the text on its ground, drawn first if need be; null when the text
-  // reaches outside its ground.
-  const QImage* GroundPicture(const QRect& ground, TColor colour, int x, int y,
-                              const QString& text);
+  const TextPicture* Kept(const TextPicture& wanted) const;
   std::vector<TextPicture> textPictures_;  // the oldest first
   // The painter kept open. A copy of the canvas starts without one, and the canvas copied or
   // moved from ends its own first: a painter must never draw on pixels another image shares.

@@ -77,15 +77,15 @@ TEST(CanvasText, AWrittenTextIsWhatDrawTextDraws) {
 }
 
 // A counter's number on its box is the box filled and the number written on it, pixel for pixel,
-// whether its picture is drawn then, was kept from before or was prepared ahead; under a clip
-// that cuts the box only the clip's part changes. A number too wide for its box is written all
-// the same.
+// whether it is written anew (once or again) or copied from its picture made ready ahead; under a
+// clip that cuts the box only the clip's part changes. A number too wide for its box is written
+// all the same.
 TEST(CanvasText, ATextOnItsGroundIsTheGroundFilledAndTheTextWritten) {
   const TColor green = MakeColor(209, 255, 196);
   for (const double ratio : {1.0, 1.25, 1.5, 2.0})
     for (const QString& number : {QStringLiteral("0"), QStringLiteral("17"), QStringLiteral("404"),
                                   QStringLiteral("65535")})
-      for (const int how : {0, 1, 2})  // drawn then, drawn again, prepared first
+      for (const int how : {0, 1, 2})  // written then, written again, made ready first
         for (const bool clipped : {false, true}) {
           SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", \"" << number.toStdString()
                                           << "\", way " << how << ", clipped " << clipped);
