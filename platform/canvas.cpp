@@ -330,8 +330,7 @@ const Canvas::TextPicture* Canvas::Kept(const TextPicture& wanted) const {
   return nullptr;
 }
 
-void Canvas::TextOnGround(const QRect& ground, TColor colour, int x, int y,
-                          const QString& text) {
+void Canvas::TextOnGround(const QRect& ground, TColor colour, int x, int y, const QString& text) {
   const TextPicture wanted{font, ground.size(), QPoint(x, y) - ground.topLeft(), colour, text, {}};
   const TextPicture* kept = Kept(wanted);
   if (!kept) {
@@ -351,11 +350,11 @@ void Canvas::TextOnGround(const QRect& ground, TColor colour, int x, int y,
   const auto pixel = static_cast<qsizetype>(sizeof(QRgb));
   uchar* bits = image_.bits();
   for (int row = to.top(); row <= to.bottom(); ++row)
-    std::memcpy(bits + row * stride + to.left() * pixel,
-                kept->pixels.constScanLine(row - device.top()) + (to.left() - device.left()) * pixel,
-                static_cast<std::size_t>(to.width() * pixel));
+    std::memcpy(
+        bits + row * stride + to.left() * pixel,
+        kept->pixels.constScanLine(row - device.top()) + (to.left() - device.left()) * pixel,
+        static_cast<std::size_t>(to.width() * pixel));
 }
-
 
 void Canvas::TextInBox(const QRectF& box, const QString& text, TColor ink) {
   if (!Reaches(box)) return;

@@ -121,8 +121,7 @@ class Canvas {
   // Draws and keeps the picture TextOnGround copies, drawing nothing on the surface: for the
   // number a counter shows next, while the program waits for the next press. The last few are
   // kept, at the canvas's ratio; a text that would reach outside its ground is not.
-  void PrepareTextOnGround(const QRect& ground, TColor colour, int x, int y,
-                           const QString& text);
+  void PrepareTextOnGround(const QRect& ground, TColor colour, int x, int y, const QString& text);
   // Writes the text's letters to fill the box, centred, in one ink (PaintTextInBox).
   void TextInBox(const QRectF& box, const QString& text, TColor ink);
   int TextHeight(const QString& text) const;
